@@ -1,0 +1,72 @@
+#pragma once
+// Base of everything that sits on a node: built-in UI pieces, views and game widgets.
+#include <optional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Weak.h"
+
+namespace eng {
+
+class Node;
+class Renderer;
+
+class Component {
+public:
+    virtual ~Component() = default;
+
+    Node* node() const { return _node; }
+    bool enabled() const { return _enabled; }
+    void setEnabled(bool on);
+    // Enabled and on a node that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+    const AliveToken& aliveToken() const { return _alive; }
+    // Type name used by templates (set by the registry when created from a template).
+    virtual const char* typeName() const { return "Component"; }
+
+    // Lifecycle hooks, called by the node and the frame loop.
+    virtual void onCreated() {}     // right after the component is added
+    virtual void onShown() {}       // each time it becomes active and enabled
+    virtual void onFirstShown() {}  // once, on the first frame it is active, before its first onUpdate
+    virtual void onUpdate(float dt) {}
+    virtual void onHidden() {}      // each time it stops being active and enabled
+    virtual void onDestroyed() {}   // when its node (or the component) is destroyed
+
+    // Drawing, in the node's local space; `world` maps local to design units, `alpha` is the
+    // product of the canvas groups above.
+    virtual void draw(Renderer& r, const Affine& world, float alpha) {}
+    // Called after the node's children were drawn (masks pop their clip here).
+    virtual void drawAfterChildren(Renderer& r) {}
+
+    // Pointer input: components that catch pointers make their node a hit target.
+    virtual bool catchesPointer() const { return false; }
+    virtual void onPointerDown(PointerEvent&) {}
+    virtual void onPointerUp(PointerEvent&) {}
+    virtual void onPointerClick(PointerEvent&) {}
+    virtual void onPointerEnter(PointerEvent&) {}
+    virtual void onPointerExit(PointerEvent&) {}
+    virtual void onBeginDrag(PointerEvent&) {}
+    virtual void onDrag(PointerEvent&) {}
+    virtual void onEndDrag(PointerEvent&) {}
+    virtual void onScroll(PointerEvent&, float wheelY) {}
+    // Which of the pointer hooks above this component answers (so events bubble to the
+    // nearest ancestor that handles them).
+    enum PointerMask : unsigned { PDown = 1, PUp = 2, PClick = 4, PEnter = 8, PExit = 16, PDrag = 32, PScroll = 64 };
+    virtual unsigned pointerMask() const { return 0; }
+
+    // Layout: a component that knows its natural size (text, image) answers here.
+    virtual std::optional<Vec2> preferredSize() const { return std::nullopt; }
+
+private:
+    friend class Node;
+    friend class World;
+    Node* _node = nullptr;
+    bool _enabled = true;
+    bool _started = false;
+    bool _shownState = false;  // last state told through onShown / onHidden
+    bool _destroyRequested = false;
+    AliveToken _alive = std::make_shared<char>(0);
+};
+
+}  // namespace eng
