@@ -11,6 +11,7 @@ namespace eng {
 
 class Node;
 class Renderer;
+class Props;
 
 class Component {
 public:
@@ -57,6 +58,16 @@ public:
 
     // Layout: a component that knows its natural size (text, image) answers here.
     virtual std::optional<Vec2> preferredSize() const { return std::nullopt; }
+
+    // Templates: values written in a template for this component, and the template's map of
+    // field names to nodes (views keep references to their parts this way).
+    virtual void readProps(const Props& props) {}
+    virtual void bindField(const std::string& field, Node* target) {}
+
+    // A mask clips drawing and pointer hits of its node's subtree to the node's rect.
+    virtual bool masksChildren() const { return false; }
+    // Graphics expose their tint so that fades and colour tweens work on any of them.
+    virtual Color* tintColor() { return nullptr; }
 
 private:
     friend class Node;
