@@ -1,0 +1,7 @@
+#pragma once
+// Where the asset groups live: every address is BundlePath + group + path ("/...").
+#include <string>
+
+struct Appcfg {
+    static inline const std::string BundlePath = "Assets/Bundles/";
+};

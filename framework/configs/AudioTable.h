@@ -1,0 +1,15 @@
+#pragma once
+// The sound table the audio manager plays from; the game's AudioCF fills it.
+#include <map>
+
+#include "framework/configs/AudioConf.h"
+#include "framework/configs/TableId.h"
+
+struct AudioTable {
+    std::map<int, AudioConf> cfg;
+    // Null when the identifier has no row.
+    const AudioConf* find(TableId id) const {
+        auto it = cfg.find(id.value);
+        return it == cfg.end() ? nullptr : &it->second;
+    }
+};

@@ -1,0 +1,3 @@
+#pragma once
+// The views' pop-in animations; the framework's view base owns the enumeration.
+#include "framework/configs/PopAni.h"

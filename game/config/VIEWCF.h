@@ -1,0 +1,10 @@
+#pragma once
+// The game's view table: every view's template (asset group Templates) and sort layer.
+#include "framework/configs/ViewTable.h"
+#include "game/config/VID.h"
+
+class VIEWCF : public ViewTable {
+public:
+    VIEWCF();
+    const ViewConf* get(VID id) const { return find(id); }
+};
