@@ -1,0 +1,203 @@
+#include "app/ScenarioRunner.h"
+
+#include <charconv>
+#include <fstream>
+#include <sstream>
+
+#include "app/RunnerHost.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
+namespace app {
+namespace {
+
+bool parseNumber(const std::string& s, double& out) {
+    const char* b = s.data();
+    const char* e = s.data() + s.size();
+    auto [p, ec] = std::from_chars(b, e, out);
+    return ec == std::errc() && p == e;
+}
+
+std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+
+}  // namespace
+
+std::vector<std::string> ScenarioRunner::splitWords(const std::string& line) {
+    std::vector<std::string> out;
+    std::istringstream in(line);
+    std::string w;
+    while (in >> w) out.push_back(w);
+    return out;
+}
+
+ScenarioRunner::ScenarioRunner(RunnerHost& host) : _host(host) { addEngineCommands(); }
+
+void ScenarioRunner::addEngineCommands() {
+    auto needs = [](const std::vector<std::string>& a, size_t n, const char* usage) -> std::string {
+        return a.size() < n ? std::string("expected arguments ") + usage + ", got " + std::to_string(a.size()) + " argument(s)" : "";
+    };
+    auto findNode = [this](const std::string& path, std::string& err) -> eng::Node* {
+        eng::Node* root = _host.uiRoot();
+        eng::Node* n = root ? root->find(path) : nullptr;
+        if (!n || n == root) err = "expected a node at " + quoted(path) + ", got none";
+        return n == root ? nullptr : n;
+    };
+    auto centre = [](eng::Node* n) {
+        const eng::Rect r = n->localRect();
+        return n->localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+    };
+
+    addCommand("wait", [this, needs](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "SECONDS"); !e.empty()) return e;
+        double s;
+        if (!parseNumber(a[0], s) || s < 0) return "expected a number of seconds, got " + quoted(a[0]);
+        _host.runFor(s);
+        return "";
+    });
+    addCommand("settle", [this](auto&, auto&) -> std::string {
+        if (!_host.settle(30.0)) return "expected the game to settle within 30 s, got loads, views or tweens still pending";
+        return "";
+    });
+    addCommand("tap", [this, needs, findNode, centre](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
+        std::string err;
+        eng::Node* n = findNode(a[0], err);
+        if (!n) return err;
+        if (!n->activeInHierarchy()) return "expected " + quoted(a[0]) + " to be active, got inactive";
+        const eng::Vec2 p = centre(n);
+        eng::Node* hit = _host.hitTest(p);
+        if (!hit || (hit != n && !n->isAncestorOf(hit)))
+            return "expected " + quoted(a[0]) + " to be the topmost hit at its centre, got " + (hit ? quoted(hit->path()) : std::string("nothing"));
+        _host.pointerDown(p);
+        _host.frames(1);
+        _host.pointerUp(p);
+        _host.frames(1);
+        return "";
+    });
+    addCommand("drag", [this, needs, findNode, centre](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 3, "PATH DX DY"); !e.empty()) return e;
+        double dx, dy;
+        if (!parseNumber(a[1], dx) || !parseNumber(a[2], dy)) return "expected numbers DX DY, got " + quoted(a[1] + " " + a[2]);
+        std::string err;
+        eng::Node* n = findNode(a[0], err);
+        if (!n) return err;
+        if (!n->activeInHierarchy()) return "expected " + quoted(a[0]) + " to be active, got inactive";
+        const eng::Vec2 p = centre(n);
+        _host.pointerDown(p);
+        _host.frames(1);
+        const int steps = 10;
+        for (int i = 1; i <= steps; ++i) {
+            _host.pointerMove({p.x + static_cast<float>(dx) * i / steps, p.y + static_cast<float>(dy) * i / steps});
+            _host.frames(1);
+        }
+        _host.pointerUp({p.x + static_cast<float>(dx), p.y + static_cast<float>(dy)});
+        _host.frames(1);
+        return "";
+    });
+    addCommand("shot", [this, needs](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
+        std::string err;
+        if (!_host.screenshot(a[0], err)) return "expected a screenshot in " + quoted(a[0]) + ", got " + err;
+        return "";
+    });
+    auto activeCheck = [this, needs, findNode](bool want) {
+        return [this, needs, findNode, want](auto& a, auto&) -> std::string {
+            if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
+            eng::Node* root = _host.uiRoot();
+            eng::Node* n = root ? root->find(a[0]) : nullptr;
+            if (n == root) n = nullptr;
+            const bool active = n && n->activeInHierarchy();
+            if (active == want) return "";
+            std::string err;
+            if (!n && want) return "expected " + quoted(a[0]) + " to be active, got no such node";
+            return "expected " + quoted(a[0]) + " to be " + (want ? "active" : "inactive") + ", got " + (active ? "active" : "inactive");
+        };
+    };
+    addCommand("expect-active", activeCheck(true));
+    addCommand("expect-inactive", activeCheck(false));
+    addCommand("expect-text", [this, needs, findNode](auto& a, const std::string& rest) -> std::string {
+        if (auto e = needs(a, 1, "PATH TEXT"); !e.empty()) return e;
+        std::string err;
+        eng::Node* n = findNode(a[0], err);
+        if (!n) return err;
+        // The text is everything after the path, as written.
+        std::string want = rest.substr(std::min(rest.size(), rest.find(a[0]) + a[0].size()));
+        const size_t b = want.find_first_not_of(" \t");
+        want = b == std::string::npos ? "" : want.substr(b);
+        std::string got;
+        if (!_host.nodeText(n, got)) return "expected a text label on " + quoted(a[0]) + ", got none";
+        if (got != want) return "expected text " + quoted(want) + ", got " + quoted(got);
+        return "";
+    });
+    addCommand("expect-log", [](auto& a, const std::string& rest) -> std::string {
+        const size_t b = rest.find_first_not_of(" \t");
+        const std::string want = b == std::string::npos ? "" : rest.substr(b);
+        if (want.empty()) return "expected arguments TEXT, got none";
+        if (eng::Log::contains(want)) return "";
+        return "expected a log line containing " + quoted(want) + ", got " + std::to_string(eng::Log::lines().size()) + " lines without it";
+    });
+    addCommand("dump", [this, needs](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
+        std::ofstream out(a[0]);
+        out << dump().dump(2) << "\n";
+        if (!out) return "expected to write " + quoted(a[0]) + ", got a write error";
+        return "";
+    });
+    addCommand("clock", [this, needs](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "ISO-8601"); !e.empty()) return e;
+        std::string err;
+        if (!_host.setClock(a[0], err)) return "expected an ISO-8601 date and time, got " + quoted(a[0]);
+        return "";
+    });
+    addCommand("restart", [this](auto&, auto&) -> std::string {
+        _host.restart();
+        return "";
+    });
+}
+
+nlohmann::ordered_json ScenarioRunner::dump() const {
+    nlohmann::ordered_json j = nlohmann::ordered_json::object();
+    for (auto& [name, fn] : _dump) j[name] = fn();
+    j["log"] = eng::Log::lines();
+    return j;
+}
+
+int ScenarioRunner::runText(const std::string& name, const std::string& text) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        // "#" starts a comment: at the start of a line, or after a blank.
+        if (line.find_first_not_of(" \t") == line.find('#')) continue;
+        if (auto hash = line.find(" #"); hash != std::string::npos) line.erase(hash);
+        auto words = splitWords(line);
+        if (words.empty()) continue;
+        const std::string cmd = words[0];
+        words.erase(words.begin());
+        const std::string rest = line.substr(line.find(cmd) + cmd.size());
+        std::string err;
+        auto it = _commands.find(cmd);
+        if (it == _commands.end()) err = "expected a command, got " + quoted(cmd);
+        else err = it->second(words, rest);
+        if (!err.empty()) {
+            _lastError = name + ":" + std::to_string(lineNo) + ": " + err;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int ScenarioRunner::runFile(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) {
+        _lastError = path + ":0: expected a readable scenario file, got none";
+        return 1;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return runText(path, ss.str());
+}
+
+}  // namespace app
