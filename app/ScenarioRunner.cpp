@@ -18,7 +18,7 @@ bool parseNumber(const std::string& s, double& out) {
     return ec == std::errc() && p == e;
 }
 
-std::string quoted(const std::string& s) { return "\"" + s + "\""; }
+std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
 
 }  // namespace
 
@@ -39,7 +39,7 @@ void ScenarioRunner::addEngineCommands() {
     auto findNode = [this](const std::string& path, std::string& err) -> eng::Node* {
         eng::Node* root = _host.uiRoot();
         eng::Node* n = root ? root->find(path) : nullptr;
-        if (!n || n == root) err = "expected a node at " + quoted(path) + ", got none";
+        if (!n || n == root) err = "expected a node at " + inQuotes(path) + ", got none";
         return n == root ? nullptr : n;
     };
     auto centre = [](eng::Node* n) {
@@ -50,7 +50,7 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("wait", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "SECONDS"); !e.empty()) return e;
         double s;
-        if (!parseNumber(a[0], s) || s < 0) return "expected a number of seconds, got " + quoted(a[0]);
+        if (!parseNumber(a[0], s) || s < 0) return "expected a number of seconds, got " + inQuotes(a[0]);
         _host.runFor(s);
         return "";
     });
@@ -63,11 +63,11 @@ void ScenarioRunner::addEngineCommands() {
         std::string err;
         eng::Node* n = findNode(a[0], err);
         if (!n) return err;
-        if (!n->activeInHierarchy()) return "expected " + quoted(a[0]) + " to be active, got inactive";
+        if (!n->activeInHierarchy()) return "expected " + inQuotes(a[0]) + " to be active, got inactive";
         const eng::Vec2 p = centre(n);
         eng::Node* hit = _host.hitTest(p);
         if (!hit || (hit != n && !n->isAncestorOf(hit)))
-            return "expected " + quoted(a[0]) + " to be the topmost hit at its centre, got " + (hit ? quoted(hit->path()) : std::string("nothing"));
+            return "expected " + inQuotes(a[0]) + " to be the topmost hit at its centre, got " + (hit ? inQuotes(hit->path()) : std::string("nothing"));
         _host.pointerDown(p);
         _host.frames(1);
         _host.pointerUp(p);
@@ -77,11 +77,11 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("drag", [this, needs, findNode, centre](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 3, "PATH DX DY"); !e.empty()) return e;
         double dx, dy;
-        if (!parseNumber(a[1], dx) || !parseNumber(a[2], dy)) return "expected numbers DX DY, got " + quoted(a[1] + " " + a[2]);
+        if (!parseNumber(a[1], dx) || !parseNumber(a[2], dy)) return "expected numbers DX DY, got " + inQuotes(a[1] + " " + a[2]);
         std::string err;
         eng::Node* n = findNode(a[0], err);
         if (!n) return err;
-        if (!n->activeInHierarchy()) return "expected " + quoted(a[0]) + " to be active, got inactive";
+        if (!n->activeInHierarchy()) return "expected " + inQuotes(a[0]) + " to be active, got inactive";
         const eng::Vec2 p = centre(n);
         _host.pointerDown(p);
         _host.frames(1);
@@ -97,7 +97,7 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("shot", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
         std::string err;
-        if (!_host.screenshot(a[0], err)) return "expected a screenshot in " + quoted(a[0]) + ", got " + err;
+        if (!_host.screenshot(a[0], err)) return "expected a screenshot in " + inQuotes(a[0]) + ", got " + err;
         return "";
     });
     auto activeCheck = [this, needs, findNode](bool want) {
@@ -109,8 +109,8 @@ void ScenarioRunner::addEngineCommands() {
             const bool active = n && n->activeInHierarchy();
             if (active == want) return "";
             std::string err;
-            if (!n && want) return "expected " + quoted(a[0]) + " to be active, got no such node";
-            return "expected " + quoted(a[0]) + " to be " + (want ? "active" : "inactive") + ", got " + (active ? "active" : "inactive");
+            if (!n && want) return "expected " + inQuotes(a[0]) + " to be active, got no such node";
+            return "expected " + inQuotes(a[0]) + " to be " + (want ? "active" : "inactive") + ", got " + (active ? "active" : "inactive");
         };
     };
     addCommand("expect-active", activeCheck(true));
@@ -125,8 +125,8 @@ void ScenarioRunner::addEngineCommands() {
         const size_t b = want.find_first_not_of(" \t");
         want = b == std::string::npos ? "" : want.substr(b);
         std::string got;
-        if (!_host.nodeText(n, got)) return "expected a text label on " + quoted(a[0]) + ", got none";
-        if (got != want) return "expected text " + quoted(want) + ", got " + quoted(got);
+        if (!_host.nodeText(n, got)) return "expected a text label on " + inQuotes(a[0]) + ", got none";
+        if (got != want) return "expected text " + inQuotes(want) + ", got " + inQuotes(got);
         return "";
     });
     addCommand("expect-log", [](auto& a, const std::string& rest) -> std::string {
@@ -134,19 +134,19 @@ void ScenarioRunner::addEngineCommands() {
         const std::string want = b == std::string::npos ? "" : rest.substr(b);
         if (want.empty()) return "expected arguments TEXT, got none";
         if (eng::Log::contains(want)) return "";
-        return "expected a log line containing " + quoted(want) + ", got " + std::to_string(eng::Log::lines().size()) + " lines without it";
+        return "expected a log line containing " + inQuotes(want) + ", got " + std::to_string(eng::Log::lines().size()) + " lines without it";
     });
     addCommand("dump", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
         std::ofstream out(a[0]);
         out << dump().dump(2) << "\n";
-        if (!out) return "expected to write " + quoted(a[0]) + ", got a write error";
+        if (!out) return "expected to write " + inQuotes(a[0]) + ", got a write error";
         return "";
     });
     addCommand("clock", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "ISO-8601"); !e.empty()) return e;
         std::string err;
-        if (!_host.setClock(a[0], err)) return "expected an ISO-8601 date and time, got " + quoted(a[0]);
+        if (!_host.setClock(a[0], err)) return "expected an ISO-8601 date and time, got " + inQuotes(a[0]);
         return "";
     });
     addCommand("restart", [this](auto&, auto&) -> std::string {
@@ -179,7 +179,7 @@ int ScenarioRunner::runText(const std::string& name, const std::string& text) {
         const std::string rest = line.substr(line.find(cmd) + cmd.size());
         std::string err;
         auto it = _commands.find(cmd);
-        if (it == _commands.end()) err = "expected a command, got " + quoted(cmd);
+        if (it == _commands.end()) err = "expected a command, got " + inQuotes(cmd);
         else err = it->second(words, rest);
         if (!err.empty()) {
             _lastError = name + ":" + std::to_string(lineNo) + ": " + err;
