@@ -7,37 +7,72 @@
 
 namespace eng {
 namespace {
-struct Layer { int sortOrder; size_t order; std::vector<DrawItem> items; };
+constexpr size_t kNone = static_cast<size_t>(-1);
 
-void walk(Node* n, const Affine& parentWorld, float alpha, bool blocks, size_t layerIdx, std::vector<Layer>& layers) {
-    if (!n->activeInHierarchy() || n->destroyRequested()) return;
-    const Affine world = parentWorld * n->localToParent();
-    if (auto* g = n->getComponent<CanvasGroup>(); g && g->enabled()) {
-        alpha *= g->alpha;
-        blocks = blocks && g->blocksPointers;
+struct Layer {
+    int sortOrder = 0;
+    std::vector<DrawItem> items;
+};
+
+// Kept between frames: the layers' item vectors keep their capacity.
+struct Builder {
+    std::vector<Layer> layers;
+    std::vector<size_t> order;
+    size_t used = 0;
+
+    size_t open(int sortOrder) {
+        if (used == layers.size()) layers.emplace_back();
+        layers[used].sortOrder = sortOrder;
+        layers[used].items.clear();
+        return used++;
     }
-    auto* cv = n->getComponent<Canvas>();
-    if (cv && cv->enabled() && (cv->overrideSorting || !n->parent())) {
-        layers.push_back({cv->sortOrder, layers.size(), {}});
-        layerIdx = layers.size() - 1;
+
+    void walk(Node* n, const Affine& parentWorld, float alpha, bool blocks, size_t layer) {
+        if (!n->activeInHierarchy() || n->destroyRequested()) return;
+        const Affine world = parentWorld * n->localToParent();
+        Canvas* cv = nullptr;
+        for (auto& c : n->components()) {
+            if (!c->enabled()) continue;
+            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+                alpha *= g->alpha;
+                blocks = blocks && g->blocksPointers;
+            } else if (!cv) {
+                cv = dynamic_cast<Canvas*>(c.get());
+            }
+        }
+        if (layer == kNone || (cv && (cv->overrideSorting || !n->parent()))) layer = open(cv ? cv->sortOrder : 0);
+        // Index, not reference: opening a layer below may move the layer vector.
+        const int so = layers[layer].sortOrder;
+        layers[layer].items.push_back({n, world, alpha, so, false, blocks});
+        for (int i = 0; i < n->childCount(); ++i) walk(n->child(i), world, alpha, blocks, layer);
+        layers[layer].items.push_back({n, world, alpha, so, true, blocks});
     }
-    const int so = layers[layerIdx].sortOrder;
-    layers[layerIdx].items.push_back({n, world, alpha, so, false, blocks});
-    for (int i = 0; i < n->childCount(); ++i) walk(n->child(i), world, alpha, blocks, layerIdx, layers);
-    layers[layerIdx].items.push_back({n, world, alpha, so, true, blocks});
+};
+
+Builder& builder() {
+    static Builder b;
+    return b;
 }
 }  // namespace
 
-std::vector<DrawItem> buildDrawList() {
-    std::vector<Layer> layers;
+void buildDrawList(std::vector<DrawItem>& out) {
+    Builder& b = builder();
+    b.used = 0;
+    out.clear();
     for (auto& r : World::get().roots()) {
+        // Only roots with a canvas are UI; a root whose canvas is disabled draws at order 0.
         if (!r->getComponent<Canvas>()) continue;
-        layers.push_back({0, layers.size(), {}});
-        walk(r.get(), Affine{}, 1.0f, true, layers.size() - 1, layers);
+        b.walk(r.get(), Affine{}, 1.0f, true, kNone);
     }
-    std::stable_sort(layers.begin(), layers.end(), [](const Layer& a, const Layer& b) { return a.sortOrder < b.sortOrder; });
+    b.order.resize(b.used);
+    for (size_t i = 0; i < b.used; ++i) b.order[i] = i;
+    std::stable_sort(b.order.begin(), b.order.end(), [&b](size_t x, size_t y) { return b.layers[x].sortOrder < b.layers[y].sortOrder; });
+    for (size_t i : b.order) out.insert(out.end(), b.layers[i].items.begin(), b.layers[i].items.end());
+}
+
+std::vector<DrawItem> buildDrawList() {
     std::vector<DrawItem> out;
-    for (auto& l : layers) out.insert(out.end(), l.items.begin(), l.items.end());
+    buildDrawList(out);
     return out;
 }
 

@@ -19,5 +19,7 @@ struct DrawItem {
 };
 
 std::vector<DrawItem> buildDrawList();
+// Same list into a vector the caller keeps, so that its storage is reused frame after frame.
+void buildDrawList(std::vector<DrawItem>& out);
 
 }  // namespace eng

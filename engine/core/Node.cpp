@@ -24,6 +24,8 @@ Node* Node::create(const std::string& name, Node* parent) {
         raw->_activeInHierarchy = parent->_activeInHierarchy;
         raw->_parent = parent;
         parent->_children.push_back(std::move(n));
+        // A node made under a dying parent dies with it (and its handles are never valid).
+        if (parent->_destroyRequested) raw->requestDestroy();
     } else {
         World::get().addRoot(std::move(n), -1);
     }
@@ -42,6 +44,11 @@ void Node::setParent(Node* parent, int index) {
         Log::error("Node '" + _name + "' cannot become a child of its own subtree");
         return;
     }
+    if (parent == _parent && _parent) {
+        // Same parent: only the sibling position changes.
+        setSiblingIndex(index < 0 ? (1 << 30) : index);
+        return;
+    }
     std::unique_ptr<Node> self;
     if (_parent) {
         auto& sib = _parent->_children;
@@ -57,11 +64,16 @@ void Node::setParent(Node* parent, int index) {
         const int n = static_cast<int>(sib.size());
         const int at = (index < 0 || index > n) ? n : index;
         sib.insert(sib.begin() + at, std::move(self));
-        updateActiveInHierarchy(parent->_activeInHierarchy);
     } else {
         World::get().addRoot(std::move(self), index);
-        updateActiveInHierarchy(true);
     }
+    if (parent && parent->_destroyRequested) {
+        requestDestroy();  // moved under a dying node: goes with it
+    } else if (_destroyRequested) {
+        // Taken out of a dying parent: it was asked to die, so it still dies at the end of the frame.
+        World::get().queueDestroy(this);
+    }
+    updateActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
 }
 
 int Node::siblingIndex() const {
@@ -72,12 +84,15 @@ int Node::siblingIndex() const {
 }
 
 void Node::setSiblingIndex(int index) {
-    if (!_parent) return;
+    if (!_parent) {
+        World::get().moveRoot(this, index);
+        return;
+    }
     auto& sib = _parent->_children;
     const int cur = siblingIndex();
     const int last = static_cast<int>(sib.size()) - 1;
     const int to = std::clamp(index, 0, last);
-    if (cur == to) return;
+    if (cur < 0 || cur == to) return;
     auto self = std::move(sib[static_cast<size_t>(cur)]);
     sib.erase(sib.begin() + cur);
     sib.insert(sib.begin() + to, std::move(self));
@@ -103,6 +118,7 @@ Node* Node::find(std::string_view path) const {
 }
 
 Node* Node::findDeep(std::string_view name) {
+    if (_destroyRequested) return nullptr;
     if (_name == name) return this;
     for (auto& c : _children)
         if (Node* f = c->findDeep(name)) return f;
@@ -137,7 +153,9 @@ void Node::updateActiveInHierarchy(bool parentActive) {
     if (now == _activeInHierarchy) return;
     _activeInHierarchy = now;
     notifyShownState();
-    for (size_t i = 0; i < _children.size(); ++i) _children[i]->updateActiveInHierarchy(now);
+    // A hook above may have toggled this node again; children follow the state as it is now.
+    // Index loop: a hook may add or move children.
+    for (size_t i = 0; i < _children.size(); ++i) _children[i]->updateActiveInHierarchy(_activeInHierarchy);
 }
 
 void Node::notifyShownState() {
@@ -202,7 +220,8 @@ void Node::attach(std::unique_ptr<Component> c) {
 }
 
 void Node::destroyComponent(Component* c) {
-    if (!c || c->_node != this || c->_destroyRequested) return;
+    // A component of a dying node goes with its node.
+    if (!c || c->_node != this || c->_destroyRequested || _destroyRequested) return;
     c->_destroyRequested = true;
     c->_alive.reset();
     World::get().queueDestroy(c);
@@ -212,6 +231,11 @@ void Node::destroy(Node* n) {
     if (!n || n->_destroyRequested) return;
     n->requestDestroy();
     World::get().queueDestroy(n);
+}
+
+void Node::markPersistent() {
+    if (_parent) setParent(nullptr);
+    _persistent = true;
 }
 
 void Node::requestDestroy() {

@@ -32,7 +32,7 @@ public:
     // Moves the node under a new parent (null: a world root), at a sibling index (-1: last).
     void setParent(Node* parent, int index = -1);
     int siblingIndex() const;
-    // Clamped into range, like the engines this one replaces: 100000 means "last".
+    // Clamped into range: 100000 means "last". Works for world roots too (draw order of canvases).
     void setSiblingIndex(int index);
     void setAsLastSibling() { setSiblingIndex(1 << 30); }
     void setAsFirstSibling() { setSiblingIndex(0); }
@@ -104,8 +104,9 @@ public:
     static void destroy(Node* n);
     bool destroyRequested() const { return _destroyRequested; }
 
-    // Which world layer the node belongs to: scene nodes go away when a scene loads.
-    void markPersistent() { _persistent = true; }
+    // Which world layer the node belongs to: scene nodes go away when a scene loads. Only roots
+    // survive a load, so marking a child moves it to the top of the world first.
+    void markPersistent();
     bool persistent() const { return _persistent; }
 
 private:
@@ -125,6 +126,7 @@ private:
     bool _activeInHierarchy = true;
     bool _destroyRequested = false;
     bool _persistent = false;
+    bool _queuedForDestroy = false;
     AliveToken _alive = std::make_shared<char>(0);
 };
 

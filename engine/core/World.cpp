@@ -33,6 +33,16 @@ std::unique_ptr<Node> World::takeRoot(Node* n) {
     return self;
 }
 
+void World::moveRoot(Node* n, int index) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [n](auto& p) { return p.get() == n; });
+    if (it == _roots.end()) return;
+    const int last = static_cast<int>(_roots.size()) - 1;
+    const int to = std::clamp(index, 0, last);
+    auto self = std::move(*it);
+    _roots.erase(it);
+    _roots.insert(_roots.begin() + to, std::move(self));
+}
+
 void World::registerScene(const std::string& name, std::function<void()> factory) { _scenes[name] = std::move(factory); }
 
 void World::loadScene(const std::string& name) {
@@ -94,6 +104,7 @@ void World::flushDestroyed() {
         }
         auto nodes = std::move(_destroyNodes);
         _destroyNodes.clear();
+        // A node under a dying ancestor goes with that ancestor.
         std::vector<Node*> tops;
         for (Node* n : nodes)
             if (!ancestorDying(n)) tops.push_back(n);
@@ -129,9 +140,14 @@ void World::endOfFrame() {
 }
 
 void World::clear() {
-    for (auto& r : _roots) Node::destroy(r.get());
-    flushDestroyed();
+    // Hooks may create new roots while the old ones go; a few rounds catch those.
+    for (int round = 0; round < 8 && !_roots.empty(); ++round) {
+        for (auto& r : _roots) Node::destroy(r.get());
+        flushDestroyed();
+    }
     _roots.clear();
+    _destroyNodes.clear();
+    _destroyComponents.clear();
     _pendingScene.clear();
     _sceneName.clear();
 }

@@ -39,7 +39,12 @@ private:
     friend class Node;
     void addRoot(std::unique_ptr<Node> n, int index);
     std::unique_ptr<Node> takeRoot(Node* n);
-    void queueDestroy(Node* n) { _destroyNodes.push_back(n); }
+    void moveRoot(Node* n, int index);
+    void queueDestroy(Node* n) {
+        if (n->_queuedForDestroy) return;
+        n->_queuedForDestroy = true;
+        _destroyNodes.push_back(n);
+    }
     void queueDestroy(Component* c) { _destroyComponents.push_back(c); }
     void flushDestroyed();
 
