@@ -1,5 +1,7 @@
 #include "framework/base/ViewConf.h"
 
+namespace fw {
+
 ViewConf::ViewConf(std::string address_, std::string name_, TableId zIndex_)
     : ViewConf(std::move(address_), std::move(name_), zIndex_, false) {}
 
@@ -9,3 +11,5 @@ ViewConf::ViewConf(std::string address_, std::string name_, TableId zIndex_, boo
       zIndex(zIndex_.value),
       showMult(showMult_),
       address(std::move(address_)) {}
+
+}  // namespace fw

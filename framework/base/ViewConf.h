@@ -4,6 +4,8 @@
 
 #include "framework/configs/TableId.h"
 
+namespace fw {
+
 struct ViewConf {
     // Template extension of every view template.
     static inline const std::string TemplateExtension = ".json";
@@ -18,3 +20,5 @@ struct ViewConf {
     ViewConf(std::string address_, std::string name_, TableId zIndex_);
     ViewConf(std::string address_, std::string name_, TableId zIndex_, bool showMult_);
 };
+
+}  // namespace fw

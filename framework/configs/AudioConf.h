@@ -2,6 +2,8 @@
 // One row of the sound table: the sound's asset group and its path inside the group.
 #include <string>
 
+namespace fw {
+
 struct AudioConf {
     std::string path;     // "/" + name + ".mp3" (or + suffix)
     std::string address;  // asset group
@@ -12,3 +14,5 @@ struct AudioConf {
     AudioConf(std::string address_, const std::string& name, std::string suffix_)
         : path("/" + name + suffix_), address(std::move(address_)), suffix(std::move(suffix_)) {}
 };
+
+}  // namespace fw

@@ -5,6 +5,8 @@
 #include "framework/configs/AudioConf.h"
 #include "framework/configs/TableId.h"
 
+namespace fw {
+
 struct AudioTable {
     std::map<int, AudioConf> cfg;
     // Null when the identifier has no row.
@@ -13,3 +15,5 @@ struct AudioTable {
         return it == cfg.end() ? nullptr : &it->second;
     }
 };
+
+}  // namespace fw

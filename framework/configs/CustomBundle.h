@@ -2,6 +2,8 @@
 // The asset groups below Appcfg::BundlePath; each constant's value is its own name.
 #include <string>
 
+namespace fw {
+
 struct CustomBundle {
     static inline const std::string Jsons = "Jsons";            // data files (Simplified) and the text table
     static inline const std::string Jsons2 = "Jsons2";          // data files (Traditional)
@@ -14,3 +16,5 @@ struct CustomBundle {
     static inline const std::string Templates = "Templates";
     static inline const std::string Characters = "Characters";
 };
+
+}  // namespace fw

@@ -3,6 +3,8 @@
 // convert to it, so the framework's managers take them without knowing the game's headers.
 #include <type_traits>
 
+namespace fw {
+
 struct TableId {
     int value = -1;
     constexpr TableId(int v) : value(v) {}
@@ -11,3 +13,5 @@ struct TableId {
     constexpr TableId(E e) : value(static_cast<int>(e)) {}
     constexpr operator int() const { return value; }
 };
+
+}  // namespace fw

@@ -5,6 +5,8 @@
 #include "framework/base/ViewConf.h"
 #include "framework/configs/TableId.h"
 
+namespace fw {
+
 struct ViewTable {
     std::map<int, ViewConf> cfg;
     // Null when the identifier has no row.
@@ -13,3 +15,5 @@ struct ViewTable {
         return it == cfg.end() ? nullptr : &it->second;
     }
 };
+
+}  // namespace fw

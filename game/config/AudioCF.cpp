@@ -5,7 +5,7 @@
 #include "framework/configs/CustomBundle.h"
 
 AudioCF::AudioCF() {
-    auto row = [&](SFXID id, const std::string& name) { cfg.emplace(static_cast<int>(id), AudioConf(CustomBundle::SFX, name)); };
+    auto row = [&](SFXID id, const std::string& name) { cfg.emplace(static_cast<int>(id), fw::AudioConf(fw::CustomBundle::SFX, name)); };
     row(SFXID::btnClick, "btnClick");
     row(SFXID::minigame_main, "minigame_main");
     row(SFXID::minigame_success, "minigame_success");

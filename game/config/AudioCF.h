@@ -3,8 +3,8 @@
 #include "framework/configs/AudioTable.h"
 #include "game/config/SFXID.h"
 
-class AudioCF : public AudioTable {
+class AudioCF : public fw::AudioTable {
 public:
     AudioCF();
-    const AudioConf* get(SFXID id) const { return find(id); }
+    const fw::AudioConf* get(SFXID id) const { return find(id); }
 };

@@ -1,3 +1,5 @@
 #pragma once
 // The views' pop-in animations; the framework's view base owns the enumeration.
 #include "framework/configs/PopAni.h"
+
+using PopAni = fw::PopAni;

@@ -4,8 +4,8 @@
 #include "game/config/OrderLayer.h"
 
 VIEWCF::VIEWCF() {
-    const std::string& T = CustomBundle::Templates;
-    auto row = [&](VID id, const char* name, OrderLayer layer) { cfg.emplace(static_cast<int>(id), ViewConf(T, name, layer)); };
+    const std::string& T = fw::CustomBundle::Templates;
+    auto row = [&](VID id, const char* name, OrderLayer layer) { cfg.emplace(static_cast<int>(id), fw::ViewConf(T, name, layer)); };
     row(VID::HomePage, "HomePage", OrderLayer::Main);
     row(VID::CangjingPavilion, "CangjingPavilion", OrderLayer::pop);
     row(VID::ChatView, "ChatView", OrderLayer::pop);

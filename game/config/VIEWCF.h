@@ -3,8 +3,8 @@
 #include "framework/configs/ViewTable.h"
 #include "game/config/VID.h"
 
-class VIEWCF : public ViewTable {
+class VIEWCF : public fw::ViewTable {
 public:
     VIEWCF();
-    const ViewConf* get(VID id) const { return find(id); }
+    const fw::ViewConf* get(VID id) const { return find(id); }
 };

@@ -32,12 +32,12 @@ TEST(ViewTable, RowsKeepTheirNamesAndLayers) {
         {VID::IapRewards, "Iaps/IapRewards", OrderLayer::pop2},
     };
     for (const auto& c : cases) {
-        const ViewConf* row = table.get(c.id);
+        const fw::ViewConf* row = table.get(c.id);
         ASSERT_NE(row, nullptr) << c.name;
         EXPECT_EQ(row->name, c.name);
         EXPECT_EQ(row->zIndex, static_cast<int>(c.layer)) << c.name;
     }
-    EXPECT_EQ(Appcfg::BundlePath + table.get(VID::ChatView)->address + table.get(VID::ChatView)->templatePath,
+    EXPECT_EQ(fw::Appcfg::BundlePath + table.get(VID::ChatView)->address + table.get(VID::ChatView)->templatePath,
               "Assets/Bundles/Templates/ChatView.json");
 }
 
