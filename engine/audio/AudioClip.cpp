@@ -1,0 +1,20 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL2/SDL_mixer.h>
+
+namespace eng {
+
+AudioClip::~AudioClip() {
+    // Freeing halts any channel still playing the chunk; safe after the mixer closed too.
+    if (_chunk) Mix_FreeChunk(_chunk);
+}
+
+std::string AudioClip::nameFromPath(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    const size_t dot = file.find_last_of('.');
+    if (dot != std::string::npos && dot > 0) file.resize(dot);
+    return file;
+}
+
+}  // namespace eng
