@@ -33,6 +33,9 @@ public:
     virtual void popClip() = 0;
     // Pixels per design unit of the current frame.
     virtual float pixelsPerUnit() const = 0;
+    // Whether a texture made earlier is still usable with this renderer (a texture outlives
+    // the backend that made it when the backend is replaced).
+    virtual bool owns(const Texture& texture) const { return true; }
 };
 
 inline void Renderer::drawQuad(Texture* texture, const Vec2 c[4], const Rect& uv, Color color) {

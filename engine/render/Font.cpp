@@ -1,0 +1,147 @@
+#include "engine/render/Font.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+namespace {
+
+struct Named { const char* name; const char* path; const char* family; const char* fileHint; };
+const Named kFaces[] = {
+    {"sans", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "WenQuanYi Micro Hei", "wqy"},
+    {"kai", "/usr/share/fonts/truetype/arphic/ukai.ttc", "AR PL UKai CN", "ukai"},
+};
+
+// Keeps the number of open faces bounded when the window is resized through many scales.
+constexpr size_t kMaxOpenFaces = 48;
+
+std::map<std::pair<std::string, int>, std::shared_ptr<Font>>& cache() {
+    static std::map<std::pair<std::string, int>, std::shared_ptr<Font>> c;
+    return c;
+}
+
+bool ensureTtf() {
+    if (TTF_WasInit()) return true;
+    if (TTF_Init() != 0) {
+        Log::error(std::string("Font: SDL_ttf failed to start: ") + TTF_GetError());
+        return false;
+    }
+    return true;
+}
+
+// Asks fontconfig for a family (a fixed command: the family names are ours, never input).
+std::string fcMatch(const char* family, const char* fileHint) {
+    std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {};
+    char buf[1024];
+    std::string out;
+    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+    pclose(p);
+    // fontconfig falls back to any face; only accept the one asked for.
+    std::string lower = out;
+    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    if (lower.find(fileHint) == std::string::npos) return {};
+    std::error_code ec;
+    return std::filesystem::is_regular_file(out, ec) ? out : std::string();
+}
+
+}  // namespace
+
+std::string Font::resolvePath(const std::string& name) {
+    for (const auto& f : kFaces) {
+        if (name != f.name) continue;
+        if (std::filesystem::exists(f.path)) return f.path;
+        return fcMatch(f.family, f.fileHint);
+    }
+    std::error_code ec;
+    return std::filesystem::is_regular_file(name, ec) ? name : std::string();
+}
+
+std::shared_ptr<Font> Font::get(const std::string& name, int pixelSize) {
+    pixelSize = std::clamp(pixelSize, 1, 2048);
+    auto& c = cache();
+    const auto key = std::make_pair(name, pixelSize);
+    if (auto it = c.find(key); it != c.end()) return it->second;
+    if (!ensureTtf()) return nullptr;
+    static std::set<std::string> reported;
+    const std::string path = resolvePath(name);
+    if (path.empty()) {
+        if (reported.insert(name).second)
+            Log::error("Font: face \"" + name + "\" not found (install fonts-wqy-microhei and fonts-arphic-ukai)");
+        return nullptr;
+    }
+    TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);
+    if (!f) {
+        if (reported.insert(name).second) Log::error("Font: cannot open " + path + ": " + TTF_GetError());
+        return nullptr;
+    }
+    if (c.size() >= kMaxOpenFaces) c.clear();
+    auto font = std::shared_ptr<Font>(new Font(f, pixelSize));
+    c[key] = font;
+    return font;
+}
+
+void Font::clearCache() { cache().clear(); }
+
+Font::Font(TTF_Font* f, int pixelSize)
+    : _font(f), _pixelSize(pixelSize), _lineSkip(TTF_FontLineSkip(f)), _height(TTF_FontHeight(f)) {}
+
+Font::~Font() {
+    if (_font && TTF_WasInit()) TTF_CloseFont(_font);
+}
+
+float Font::advance(char32_t c) {
+    if (auto it = _advances.find(c); it != _advances.end()) return it->second;
+    int w = 0;
+    if (c == U'\t') {
+        w = 4 * textWidth(" ");
+    } else {
+        const std::string s = TextLayout::encodeUtf8(std::u32string_view(&c, 1));
+        w = textWidth(s);
+    }
+    const float a = static_cast<float>(w);
+    _advances.emplace(c, a);
+    return a;
+}
+
+int Font::textWidth(const std::string& utf8) {
+    if (utf8.empty()) return 0;
+    int w = 0, h = 0;
+    if (TTF_SizeUTF8(_font, utf8.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+bool Font::renderLine(const std::string& utf8, Pixels& out) {
+    out = {};
+    if (utf8.empty()) return false;
+    SDL_Surface* s = TTF_RenderUTF8_Blended(_font, utf8.c_str(), SDL_Color{255, 255, 255, 255});
+    if (!s) return false;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(s);
+    if (!rgba) return false;
+    out.width = rgba->w;
+    out.height = rgba->h;
+    out.rgba.resize(static_cast<size_t>(out.width) * out.height * 4);
+    SDL_LockSurface(rgba);
+    for (int y = 0; y < out.height; ++y)
+        std::memcpy(out.rgba.data() + static_cast<size_t>(y) * out.width * 4,
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<size_t>(y) * rgba->pitch,
+                    static_cast<size_t>(out.width) * 4);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,83 @@
+#pragma once
+// The one renderer of the game, over SDL2's 2D renderer: either a resizable portrait window or a
+// headless software frame (an RGBA surface, no display needed). It maps design units to pixels
+// (x * s, H - y * s), keeps Screen::size equal to the drawable size, draws the world's draw list
+// once per frame and can read back or save the frame.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "engine/render/Renderer.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace eng {
+
+class RenderBackend : public Renderer {
+public:
+    static constexpr int kWindowWidth = 450, kWindowHeight = 800;
+    static constexpr int kHeadlessWidth = 750, kHeadlessHeight = 1334;
+
+    // Creation without touching the frame loop (tests, benchmarks). Null with a logged error
+    // when SDL refuses.
+    static std::unique_ptr<RenderBackend> createWindow(const std::string& title, int width = kWindowWidth,
+                                                       int height = kWindowHeight);
+    static std::unique_ptr<RenderBackend> createHeadless(int width = kHeadlessWidth, int height = kHeadlessHeight);
+
+    // Creation plus a render step in the frame loop (and a screen-size check before input);
+    // replaces an installed backend. Null when the backend could not be made.
+    static RenderBackend* installWindow(const std::string& title, int width = kWindowWidth, int height = kWindowHeight);
+    static RenderBackend* installHeadless(int width = kHeadlessWidth, int height = kHeadlessHeight);
+    static void uninstall();
+    static RenderBackend* installed();
+
+    ~RenderBackend() override;
+    RenderBackend(const RenderBackend&) = delete;
+    RenderBackend& operator=(const RenderBackend&) = delete;
+
+    bool headless() const { return _window == nullptr; }
+    SDL_Window* window() const { return _window; }
+    // Drawable size in pixels.
+    int pixelWidth() const { return _width; }
+    int pixelHeight() const { return _height; }
+
+    // Re-reads the drawable size (window resized) into Screen::size; true when it changed.
+    bool syncScreenSize();
+    // Clears, draws every canvas of the world and, with a window, presents.
+    void renderFrame();
+    // The current frame, rows top to bottom.
+    Pixels readPixels() const;
+    bool saveScreenshot(const std::string& path) const;
+
+    // Renderer.
+    Texture* textureFor(const Sprite& sprite) override;
+    std::shared_ptr<Texture> createTexture(const Pixels& pixels) override;
+    void drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) override;
+    void pushClip(const Rect& rect) override;
+    void popClip() override;
+    float pixelsPerUnit() const override { return _scale; }
+    bool owns(const Texture& texture) const override;
+
+    // The scale for the world as it stands: screen width over the root canvas width.
+    void updateScale();
+
+private:
+    struct PixelRect { int x0, y0, x1, y1; };
+    RenderBackend() = default;
+    void applyClip();
+
+    SDL_Window* _window = nullptr;
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target
+    bool _ownsVideo = false;
+    int _width = 0, _height = 0;
+    float _scale = 1;
+    std::vector<PixelRect> _clips;
+    bool _clipEmpty = false;  // the current clip covers no pixel: draws are skipped
+    AliveToken _alive = std::make_shared<char>(0);
+};
+
+}  // namespace eng

@@ -1,0 +1,87 @@
+#pragma once
+// A text label: UTF-8 text in a named face ("sans" or "kai"), laid out in the node's rect with
+// our own line breaking, drawn from one texture rendered at the screen's pixel size so it stays
+// crisp at any window scale. The texture is remade only when what it shows changes.
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/TextLayout.h"
+
+namespace eng {
+
+class Text : public Component {
+public:
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+    const char* typeName() const override { return "Text"; }
+
+    std::string text;
+    std::string font = "sans";
+    float fontSize = 28;  // design units
+    Color color = Color::fromHex(0x2B2B2B);
+    Alignment alignment = Alignment::UpperLeft;
+    bool wrap = true;  // false: lines overflow the width
+    float lineSpacing = 1;
+    bool bestFit = false;  // kept for templates; labels are never shrunk to fit
+    bool shadow = false;
+    Color shadowColor{0, 0, 0, 0.35f};
+    Vec2 shadowOffset{2, -2};  // design units
+    bool raycastTarget = false;
+
+    // Lines at a width in design units (<= 0: only explicit breaks).
+    std::vector<TextLine> layout(float width) const;
+    // Distance between baselines in design units.
+    float lineHeight() const;
+    // Height of the lines laid out at a width.
+    float preferredHeightForWidth(float width) const;
+    // Widest line without wrapping.
+    float preferredWidth() const;
+    // Lines at the node's width (wrapping) or without wrapping.
+    int lineCount() const;
+    // Unwrapped width; height of the lines at the node's width when wrapping.
+    std::optional<Vec2> preferredSize() const override;
+
+    void draw(Renderer& r, const Affine& world, float alpha) override;
+    bool catchesPointer() const override { return raycastTarget; }
+    Color* tintColor() override { return &color; }
+    void readProps(const Props& props) override;
+
+    static std::optional<Alignment> parseAlignment(const std::string& name);
+    // Fraction along x (0 left, 0.5 centre, 1 right) and y (0 bottom .. 1 top) of an alignment.
+    static Vec2 alignmentFactors(Alignment a);
+
+    // Whether the last draw reused the cached texture (for tests of the cache).
+    bool lastDrawReusedTexture() const { return _reused; }
+
+private:
+    struct LayoutKey {
+        std::string text, font;
+        float fontSize = 0, width = -1;
+        bool operator==(const LayoutKey&) const = default;
+    };
+    struct LayoutCache {
+        LayoutKey key;
+        std::vector<TextLine> lines;
+        bool valid = false;
+    };
+    struct TextureKey {
+        std::string text, font;
+        float fontSize = 0, width = 0, lineSpacing = 0, pixelsPerUnit = 0;
+        int column = 0;  // horizontal alignment
+        bool operator==(const TextureKey&) const = default;
+    };
+    const std::vector<TextLine>& cachedLayout(float width) const;
+    float unitsPerRefPixel(int& refPixels) const;
+
+    mutable LayoutCache _layouts[2];  // the unwrapped lines and those at the last width asked
+    TextureKey _texKey;
+    std::shared_ptr<Texture> _texture;
+    int _texW = 0, _texH = 0;
+    bool _reused = false;
+};
+
+}  // namespace eng
