@@ -1,0 +1,9 @@
+#pragma once
+// Stored form of the mini-game unlock record (key "CaseData").
+#include "framework/base/RecordFields.h"
+
+struct CaseDataRunData {
+    rec::Dict<bool> lvRecord;  // level number in decimal text -> open
+
+    PALACE_RECORD_FIELDS(CaseDataRunData, lvRecord)
+};

@@ -1,0 +1,11 @@
+#pragma once
+// One palace background map granted to the player.
+#include "framework/base/RecordFields.h"
+
+struct MapData {
+    bool isEquip = false;
+    int type = 0;
+    bool isGet = false;
+
+    PALACE_RECORD_FIELDS(MapData, isEquip, type, isGet)
+};

@@ -1,0 +1,25 @@
+#pragma once
+// One character the player has met.
+#include <cstdint>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/datas/TalkListData.h"
+
+struct RoleData {
+    int CurTalkId = 0;
+    int FriendProgress = 0;
+    int IsBuy = 0;
+    int IsGive = 0;
+    bool IsPlaySound = false;
+    bool IsShowInfo = false;
+    int State = 0;  // a RoleState value
+    std::int64_t UpdateTime = 0;
+    int RoleId = 0;
+    int OverNum = 0;
+    std::int64_t NextTime = 0;  // Unix seconds of the next role line; 0 means at once
+    std::vector<TalkListData> TalkList;
+
+    PALACE_RECORD_FIELDS(RoleData, CurTalkId, FriendProgress, IsBuy, IsGive, IsPlaySound, IsShowInfo, State, UpdateTime, RoleId,
+                         OverNum, NextTime, TalkList)
+};

@@ -1,0 +1,18 @@
+#pragma once
+// One talk started with a character.
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/datas/TalkRecordData.h"
+
+struct TalkListData {
+    int Lover = 0;     // score of the current attempt
+    int MaxLover = 0;  // best winning score
+    int TalkId = 0;
+    int win_index = 0;
+    int lost_index = 0;
+    bool isCanSecend = false;
+    std::vector<TalkRecordData> TalkRecord;
+
+    PALACE_RECORD_FIELDS(TalkListData, Lover, MaxLover, TalkId, win_index, lost_index, isCanSecend, TalkRecord)
+};

@@ -1,0 +1,17 @@
+#pragma once
+// One palace task done.
+#include <string>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+
+struct TaskRunData {
+    int id = 0;
+    bool isFinish = false;
+    int taskKind = 0;
+    int selectStyle = 0;
+    std::string selectStyleName;
+    std::vector<int> unlockStyle;
+
+    PALACE_RECORD_FIELDS(TaskRunData, id, isFinish, taskKind, selectStyle, selectStyleName, unlockStyle)
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Root of "/Main.json": every character.
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/excel/RoleCfgData.h"
+
+struct GameData {
+    std::vector<::RoleCfgData> RoleCfgData;
+
+    PALACE_RECORD_FIELDS(GameData, RoleCfgData)
+};

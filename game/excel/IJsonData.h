@@ -1,0 +1,11 @@
+#pragma once
+// Outer form of every data file: one member holding the enciphered content.
+#include <string>
+
+#include "framework/base/RecordFields.h"
+
+struct IJsonData {
+    std::string encrypted;
+
+    PALACE_RECORD_FIELDS(IJsonData, encrypted)
+};

@@ -1,0 +1,21 @@
+#pragma once
+// One line of a talk.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/excel/ChooseList.h"
+
+struct TalkList {
+    std::string talk;  // "表情" stands for a sticker
+    std::string res_id;
+    int audiotime = 0;
+    int audioid = 0;
+    std::string name;
+    bool system = false;
+    std::int64_t nextReplyTime = 0;
+    std::vector<ChooseList> choose_list;  // empty when the line needs no reply
+
+    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list)
+};

@@ -1,0 +1,12 @@
+#pragma once
+// Root of "/TextString.json": the text table in id order.
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/excel/TextString.h"
+
+struct TextStringData {
+    std::vector<::TextString> TextString;
+
+    PALACE_RECORD_FIELDS(TextStringData, TextString)
+};
