@@ -3,6 +3,8 @@
 
 namespace eng {
 
+class Node;
+
 // One pointer event, in screen pixels and in design units of the UI root.
 struct PointerEvent {
     int pointerId = 0;
@@ -12,6 +14,7 @@ struct PointerEvent {
     Vec2 delta;         // design units moved since the previous event of this pointer
     bool dragging = false;
     bool used = false;  // a handler may mark the event as handled
+    Node* hit = nullptr;  // topmost node under the pointer now (null: none)
 };
 
 }  // namespace eng

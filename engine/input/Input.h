@@ -1,0 +1,61 @@
+#pragma once
+// Pointer input. The window loop (SDL events), the scenario runner and tests feed raw pointer
+// events; they are queued and handled in order in the Input phase of the next frame. Each event
+// is hit-tested against the draw list (topmost first) and sent to the nearest node, from the hit
+// node upwards, whose components answer that kind of event.
+//
+// Pointer ids: the mouse is `kMouse` (-1, left button only); touches use their finger id.
+// Screen pixels have y down from the window's top-left; design units are those of the root
+// canvas (y up from its bottom-left).
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Weak.h"
+
+union SDL_Event;
+
+namespace eng {
+
+class Node;
+
+class Input {
+public:
+    static constexpr int kMouse = -1;
+    // Movement (design units) after which a press becomes a drag and no longer clicks.
+    static inline float dragThreshold = 10;
+
+    // Raw feed.
+    static void pointerDown(int id, Vec2 screenPixel);
+    static void pointerMove(int id, Vec2 screenPixel);
+    static void pointerUp(int id, Vec2 screenPixel);
+    static void wheel(Vec2 screenPixel, float dy);  // dy > 0: wheel turned away from the user
+    // Mouse buttons, motion and wheel, and SDL_FINGER* events; other events are ignored.
+    // Returns whether the event was taken.
+    static bool handleSdlEvent(const SDL_Event& e);
+
+    // Handles everything queued so far (the Input phase calls this).
+    static void process();
+    // No pointer is held and nothing is waiting in the queue.
+    static bool idle();
+    // Forgets pointers and queued events (tests, restart).
+    static void reset();
+
+    // Topmost node that a pointer at this design point would hit, or null.
+    static Node* hitTest(Vec2 designPoint);
+    // Whether a design point lies on `n`'s rect (rotation and scale included).
+    static bool containsDesignPoint(const Node* n, Vec2 designPoint);
+
+    // Conversions through the root canvas's scale.
+    static Vec2 screenToDesign(Vec2 screenPixel);
+    static Vec2 designToScreen(Vec2 designPoint);
+    static Vec2 screenToLocal(const Node* n, Vec2 screenPixel);
+    // Pixels per design unit on each axis (1 when there is no root canvas).
+    static Vec2 canvasScale();
+};
+
+// Adds the input system to Phase::Input (once; later calls do nothing).
+void installInput();
+
+}  // namespace eng
