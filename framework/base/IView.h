@@ -1,0 +1,55 @@
+#pragma once
+// Base of every view component: the root component of a view template. The view manager sets
+// uid and fromId and calls Init before the view is shown. A view's event subscriptions go when
+// its node is destroyed, its scheduled jobs when it closes, its loaded images when it is destroyed.
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+#include "framework/base/Args.h"
+#include "framework/configs/PopAni.h"
+#include "framework/mgr/UEventListener.h"
+
+namespace fw {
+
+class IView : public eng::Component {
+public:
+    const char* typeName() const override { return "IView"; }
+
+    PopAni popAni = PopAni::NONE;  // from the template
+    int uid = -1;                  // the view's own identifier (a VID)
+    int fromId = -1;               // the view that asked for this one
+    bool autoCache = false;        // from the template: keep the node for reuse after close
+    bool isClose = false;          // the view has asked to close itself
+    // Images loaded through LoadImage, with the address each came from (released on destroy).
+    std::vector<std::pair<std::string, eng::SpritePtr>> caches;
+    // Event-bus subscriptions of this view: one handler per event name.
+    std::map<std::string, EventDelegate> map;
+
+    virtual void Init(const Args& list) {}
+    // An open view asked for again: [0] the VID, [1] fromId, [2] the request's callback,
+    // [3] the request's own arguments (an Args object).
+    virtual void RefreshView(const Args& list) {}
+    virtual void BeforeClose() {}
+
+    void CloseView(const Args& list = {});
+    void LoadImage(const std::string& bundlename, const std::string& path, std::function<void(const eng::SpritePtr&)> handle);
+
+    void RegisterObserver(const std::string& eventName, EventDelegate callback);
+    void NotifyObserver(const std::string& eventName, Args eventParams = {});
+
+    void ScheduleOnce(Delegate<> action, float delayedTime);
+    void Schedule(Delegate<> action, float intervalTime, int count = -1);
+    void ScheduleOnceUnscaleTime(Delegate<> action, float delayedTime);
+    void ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count = -1);
+
+    void onDestroyed() override;
+    // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool).
+    void readProps(const eng::Props& props) override;
+};
+
+}  // namespace fw
