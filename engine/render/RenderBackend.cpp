@@ -238,8 +238,27 @@ void RenderBackend::drawTriangles(Texture* texture, const std::vector<Vertex>& v
         visible = visible || out[i].color.a > 0;
     }
     if (!visible) return;
-    SDL_RenderGeometry(_renderer, handle, out.data(), static_cast<int>(out.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    const std::vector<int>* idx = &indices;
+    static thread_local std::vector<int> resplit;
+    if (handle && indices.size() % 6 == 0) {
+        // SDL's software renderer turns an axis-aligned textured quad into a plain copy, and
+        // samples it wrongly when the two triangles share the bottom-left to top-right diagonal
+        // (in pixels, y down). Such quads are split along the other diagonal: same area.
+        resplit = indices;
+        for (size_t k = 0; k + 5 < resplit.size(); k += 6) {
+            int* q = resplit.data() + k;
+            const int a = q[0], b = q[1], c = q[2], d = q[5];
+            if (q[3] != a || q[4] != c) continue;
+            const SDL_FPoint pa = out[a].position, pc = out[c].position;
+            if ((pc.x - pa.x) * (pc.y - pa.y) < 0) {
+                q[0] = a; q[1] = b; q[2] = d;
+                q[3] = b; q[4] = c; q[5] = d;
+            }
+        }
+        idx = &resplit;
+    }
+    SDL_RenderGeometry(_renderer, handle, out.data(), static_cast<int>(out.size()), idx->empty() ? nullptr : idx->data(),
+                       static_cast<int>(idx->size()));
 }
 
 void RenderBackend::pushClip(const Rect& rect) {

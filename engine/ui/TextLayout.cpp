@@ -96,6 +96,11 @@ void breakParagraph(const std::u32string& p, float maxWidth, const TextLayout::A
                     cw += a;
                     ++cut;
                 }
+                // The cut piece must not start with closing punctuation ("fine." keeps its stop).
+                while (cut < u.end && cut > u.begin + 1 && TextLayout::isClosingPunct(p[cut])) {
+                    --cut;
+                    cw -= advance(p[cut]);
+                }
                 if (cut < u.end) {
                     Unit head{u.begin, cut, UnitKind::Word, cw};
                     Unit tail{cut, u.end, UnitKind::Word, u.width - cw};
