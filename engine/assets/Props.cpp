@@ -30,9 +30,10 @@ Vec3 Props::getVec3(const char* key, Vec3 def) const {
     if (!has(key)) return def;
     const Json& v = _j[key];
     if (v.is_number()) { float s = v.get<float>(); return {s, s, s}; }
-    if (!v.is_array() || v.size() < 2) return def;
-    Vec3 r{v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 1.0f};
-    return r;
+    // Every element must be a number: a template with ["a", 1] keeps the default.
+    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return def;
+    if (v.size() > 2 && !v[2].is_number()) return def;
+    return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 1.0f};
 }
 bool Props::parseColor(const Json& v, Color& out) {
     if (v.is_string()) {

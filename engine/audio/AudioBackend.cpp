@@ -51,7 +51,9 @@ AudioClipPtr AudioBackend::decodeWithMixer(const std::string& clipName, const st
         return nullptr;
     }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    // The mixer leaks the stream on some failures when asked to free it: close it here.
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+    if (rw) SDL_RWclose(rw);
     if (!chunk) {
         error = std::string("not a sound the mixer can decode: ") + Mix_GetError();
         return nullptr;

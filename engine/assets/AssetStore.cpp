@@ -1,0 +1,336 @@
+#include "engine/assets/AssetStore.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <SDL2/SDL_thread.h>
+
+#include "engine/assets/TemplateLoader.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/render/PngIo.h"
+
+namespace eng {
+namespace {
+
+bool readFile(const std::string& file, std::string& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = "file not found";
+        return false;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        error = "read error";
+        return false;
+    }
+    out = ss.str();
+    return true;
+}
+
+// The folder part of an address, with its trailing slash ("a/b/c.json" -> "a/b/").
+std::string folderOf(const std::string& address) {
+    const size_t slash = address.find_last_of('/');
+    return slash == std::string::npos ? std::string() : address.substr(0, slash + 1);
+}
+
+}  // namespace
+
+AssetStore::AssetStore(std::string root) : _root(std::move(root)) {
+    _worker = std::thread([this] { workerLoop(); });
+}
+
+AssetStore::~AssetStore() {
+    if (_systemId) Engine::removeSystem(_systemId);
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _quit = true;
+    }
+    _wake.notify_all();
+    _worker.join();
+}
+
+AssetStore& AssetStore::get() {
+    static AssetStore store;
+    return store;
+}
+
+void AssetStore::setRoot(std::string root) { _root = std::move(root); }
+
+void AssetStore::install() {
+    if (!_systemId) _systemId = Engine::addSystem(Phase::Assets, [this] { deliver(); });
+}
+
+std::string AssetStore::key(const std::string& address, AssetType type) {
+    return std::to_string(static_cast<int>(type)) + ":" + address;
+}
+
+std::string AssetStore::printable(const std::string& address) {
+    std::string out;
+    for (unsigned char c : address) {
+        if (c < 0x20 || c == 0x7F) {
+            static const char* hex = "0123456789abcdef";
+            out += "\\x";
+            out += hex[c >> 4];
+            out += hex[c & 15];
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> AssetStore::resolve(const std::string& root, const std::string& address, std::string& why) {
+    if (address.empty()) { why = "empty address"; return std::nullopt; }
+    if (address.find('\0') != std::string::npos) { why = "contains a NUL character"; return std::nullopt; }
+    if (address.find('\\') != std::string::npos) { why = "contains a backslash"; return std::nullopt; }
+    if (address.front() == '/') { why = "absolute path"; return std::nullopt; }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= address.size()) {
+        size_t slash = address.find('/', start);
+        if (slash == std::string::npos) slash = address.size();
+        const std::string seg = address.substr(start, slash - start);
+        if (seg == "..") {
+            if (parts.empty()) { why = "leaves the asset folder"; return std::nullopt; }
+            parts.pop_back();
+        } else if (!seg.empty() && seg != ".") {
+            parts.push_back(seg);
+        }
+        start = slash + 1;
+    }
+    if (parts.empty()) { why = "names the asset folder itself"; return std::nullopt; }
+    std::string file = root.empty() ? "." : root;
+    for (const auto& p : parts) file += "/" + p;
+    return file;
+}
+
+void AssetStore::load(const std::string& address, AssetType type, Callback done, FailCallback failed) {
+    Request r;
+    r.id = _nextId++;
+    r.address = address;
+    r.type = type;
+    r.frame = Time::frameCount;
+    r.done = std::move(done);
+    r.failed = std::move(failed);
+    std::string why;
+    if (auto file = resolve(_root, address, why)) {
+        r.file = *file;
+    } else {
+        // Refused at once: nothing is read; the line is logged at delivery like any failure.
+        Result res;
+        res.id = r.id;
+        res.error = why;
+        _pending.emplace(r.id, std::move(r));
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished.emplace(res.id, std::move(res));
+        return;
+    }
+    r.root = _root;
+    if (auto it = _loaded.find(key(address, type)); it != _loaded.end()) r.cached = it->second.asset;
+    // The worker gets a copy without the callbacks: those are touched on the main thread only.
+    Request job;
+    job.id = r.id;
+    job.address = r.address;
+    job.root = r.root;
+    job.file = r.file;
+    job.type = r.type;
+    job.cached = r.cached;
+    _pending.emplace(r.id, std::move(r));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _queue.push_back(std::move(job));
+    }
+    _wake.notify_one();
+}
+
+void AssetStore::loadText(const std::string& address, std::function<void(const std::string&)> done, FailCallback failed) {
+    load(address, AssetType::Text, [done = std::move(done)](const AssetPtr& a) { if (done) done(a->text); }, std::move(failed));
+}
+void AssetStore::loadSprite(const std::string& address, std::function<void(const SpritePtr&)> done, FailCallback failed) {
+    load(address, AssetType::Image, [done = std::move(done)](const AssetPtr& a) { if (done) done(a->sprite); }, std::move(failed));
+}
+void AssetStore::loadClip(const std::string& address, std::function<void(const AudioClipPtr&)> done, FailCallback failed) {
+    load(address, AssetType::Sound, [done = std::move(done)](const AssetPtr& a) { if (done) done(a->clip); }, std::move(failed));
+}
+void AssetStore::loadTemplate(const std::string& address, std::function<void(const std::shared_ptr<TemplateAsset>&)> done,
+                              FailCallback failed) {
+    load(address, AssetType::Template, [done = std::move(done)](const AssetPtr& a) { if (done) done(a->templ); }, std::move(failed));
+}
+
+void AssetStore::release(const std::string& address) {
+    for (int t = 0; t <= static_cast<int>(AssetType::Skeleton); ++t) {
+        auto it = _loaded.find(key(address, static_cast<AssetType>(t)));
+        if (it != _loaded.end() && --it->second.refs <= 0) _loaded.erase(it);
+    }
+}
+
+bool AssetStore::isLoaded(const std::string& address) const {
+    for (int t = 0; t <= static_cast<int>(AssetType::Skeleton); ++t)
+        if (_loaded.count(key(address, static_cast<AssetType>(t)))) return true;
+    return false;
+}
+
+void AssetStore::waitIdle() {
+    std::unique_lock<std::mutex> lock(_mutex);
+    _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
+}
+
+void AssetStore::deliver() {
+    const std::int64_t frame = Time::frameCount;
+    std::vector<Result> ready;
+    {
+        std::unique_lock<std::mutex> lock(_mutex);
+        if (_waitEachFrame) {
+            std::uint64_t need = 0;
+            for (const auto& [id, req] : _pending)
+                if (req.frame < frame && !req.file.empty()) need = id;
+            _idle.wait(lock, [&] { return _doneUpTo >= need; });
+        }
+        for (auto it = _finished.begin(); it != _finished.end();) {
+            auto p = _pending.find(it->first);
+            if (p != _pending.end() && p->second.frame < frame) {
+                ready.push_back(std::move(it->second));
+                it = _finished.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    for (Result& res : ready) {
+        auto p = _pending.find(res.id);
+        Request req = std::move(p->second);
+        _pending.erase(p);
+        std::shared_ptr<Asset> fresh = res.asset;
+        if (res.error.empty() && fresh && req.type == AssetType::Sound) {
+            fresh->clip = AudioBackend::current().decode(AudioClip::nameFromPath(req.address), res.soundBytes, res.error);
+            if (!fresh->clip) fresh.reset();
+        }
+        if (!res.error.empty()) {
+            const bool refused = req.file.empty();
+            Log::error((refused ? "Refused asset address outside the asset folder: " : "Failed to load asset at path: ") +
+                       printable(req.address) + " (" + res.error + ")");
+            if (req.failed) req.failed(req.address);
+            continue;
+        }
+        for (const auto& line : res.problems) Log::error(line);
+        AssetPtr asset = req.cached ? req.cached : AssetPtr(fresh);
+        if (!asset) continue;
+        Loaded& l = _loaded[key(req.address, req.type)];
+        if (!l.asset) l.asset = asset;
+        ++l.refs;
+        if (req.done) req.done(asset);
+    }
+}
+
+void AssetStore::workerLoop() {
+    for (;;) {
+        Request r;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _wake.wait(lock, [this] { return _quit || !_queue.empty(); });
+            if (_quit) break;
+            r = std::move(_queue.front());
+            _queue.pop_front();
+            _busy = true;
+        }
+        Result res = work(r);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _finished.emplace(res.id, std::move(res));
+            _doneUpTo = r.id;
+            _busy = false;
+        }
+        _idle.notify_all();
+    }
+    // SDL keeps error texts per thread; a thread it did not start must hand them back itself.
+    SDL_TLSCleanup();
+}
+
+SpritePtr AssetStore::decodeImage(const std::string& file, const std::string& spriteAddress, std::string& error) {
+    std::string bytes;
+    if (!readFile(file, bytes, error)) return nullptr;
+    auto decoded = PngIo::decode(bytes.data(), bytes.size(), &error);
+    if (!decoded) {
+        error = "not a picture: " + error;
+        return nullptr;
+    }
+    auto px = std::make_shared<Pixels>(std::move(*decoded));
+    auto sprite = std::make_shared<Sprite>();
+    sprite->address = spriteAddress;
+    sprite->pixels = std::move(px);
+    // Optional nine-slice border beside the picture: "<file>.meta.json" {"border": [l, b, r, t]}.
+    std::string meta, ignored;
+    if (readFile(file + ".meta.json", meta, ignored)) {
+        Json j = Json::parse(meta, nullptr, false);
+        if (j.is_object() && j.contains("border") && j["border"].is_array() && j["border"].size() == 4) {
+            const Json& b = j["border"];
+            if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
+                sprite->borderLeft = b[0].get<float>();
+                sprite->borderBottom = b[1].get<float>();
+                sprite->borderRight = b[2].get<float>();
+                sprite->borderTop = b[3].get<float>();
+            }
+        }
+    }
+    return sprite;
+}
+
+AssetStore::Result AssetStore::work(const Request& r) {
+    Result res;
+    res.id = r.id;
+    if (r.cached) return res;  // delivered from the store's table
+    auto asset = std::make_shared<Asset>();
+    asset->address = r.address;
+    asset->type = r.type;
+    switch (r.type) {
+        case AssetType::Text:
+            if (!readFile(r.file, asset->text, res.error)) return res;
+            break;
+        case AssetType::Sound:
+            if (!readFile(r.file, res.soundBytes, res.error)) return res;
+            break;
+        case AssetType::Image:
+            asset->sprite = decodeImage(r.file, r.address, res.error);
+            if (!asset->sprite) return res;
+            break;
+        case AssetType::Template:
+        case AssetType::Skeleton: {
+            std::string text;
+            if (!readFile(r.file, text, res.error)) return res;
+            Json j = Json::parse(text, nullptr, false);
+            if (j.is_discarded() || !j.is_object()) {
+                res.error = "not a JSON object";
+                return res;
+            }
+            std::map<std::string, SpritePtr> sprites;
+            std::vector<std::string> names;
+            // Template sprites live below the bundle root; skeleton pictures beside the file.
+            const bool isTemplate = r.type == AssetType::Template;
+            // Skeleton pictures are found once the skeleton format is settled; until then the
+            // asset is the parsed file.
+            if (isTemplate) TemplateLoader::collectSprites(j, names);
+            const std::string base = isTemplate ? std::string(kBundlePath) : folderOf(r.address);
+            for (const auto& name : names) {
+                if (sprites.count(name)) continue;
+                std::string why;
+                auto file = resolve(r.root, base + name, why);
+                SpritePtr s = file ? decodeImage(*file, base + name, why) : nullptr;
+                // The asset still loads; each missing picture is named in one line.
+                if (!s) res.problems.push_back("Failed to load asset at path: " + printable(base + name) + " (" + why +
+                                               ", named by " + printable(r.address) + ")");
+                sprites[name] = s;
+            }
+            if (isTemplate) asset->templ = std::make_shared<TemplateAsset>(TemplateAsset{r.address, std::move(j), std::move(sprites)});
+            else asset->skeleton = std::make_shared<SkeletonAsset>(SkeletonAsset{r.address, std::move(j), std::move(sprites)});
+            break;
+        }
+    }
+    res.asset = std::move(asset);
+    return res;
+}
+
+}  // namespace eng

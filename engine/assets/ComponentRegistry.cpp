@@ -1,0 +1,25 @@
+#include "engine/assets/ComponentRegistry.h"
+
+namespace eng {
+
+ComponentRegistry& ComponentRegistry::get() {
+    static ComponentRegistry r = [] {
+        ComponentRegistry made;
+        registerEngineComponents(made);
+        return made;
+    }();
+    return r;
+}
+
+std::unique_ptr<Component> ComponentRegistry::create(const std::string& typeName) const {
+    auto it = _factories.find(typeName);
+    return it == _factories.end() ? nullptr : it->second();
+}
+
+std::vector<std::string> ComponentRegistry::names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, f] : _factories) out.push_back(name);
+    return out;
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+// The engine's component classes under the type names templates use.
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Text.h"
+#include "engine/assets/Props.h"
+
+namespace eng {
+namespace {
+
+// The canvas classes have no template reader of their own yet; these give them one.
+struct TemplateCanvas : Canvas {
+    void readProps(const Props& p) override {
+        sortOrder = p.getInt("sortOrder", sortOrder);
+        overrideSorting = p.getBool("overrideSorting", overrideSorting);
+    }
+};
+struct TemplateCanvasScaler : CanvasScaler {
+    void readProps(const Props& p) override {
+        referenceResolution = p.getVec2("referenceResolution", referenceResolution);
+        matchWidthOrHeight = p.getFloat("matchWidthOrHeight", matchWidthOrHeight);
+    }
+};
+struct TemplateCanvasGroup : CanvasGroup {
+    void readProps(const Props& p) override {
+        alpha = p.getFloat("alpha", alpha);
+        blocksPointers = p.getBool("blocksPointers", blocksPointers);
+    }
+};
+
+}  // namespace
+
+void registerEngineComponents(ComponentRegistry& r) {
+    r.registerType<TemplateCanvas>("Canvas");
+    r.registerType<TemplateCanvasScaler>("CanvasScaler");
+    r.registerType<TemplateCanvasGroup>("CanvasGroup");
+    r.registerType<Image>("Image");
+    r.registerType<Text>("Text");
+    r.registerType<RectMask>("RectMask");
+    r.registerType<AudioSource>("AudioSource");
+}
+
+}  // namespace eng
