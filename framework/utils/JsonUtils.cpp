@@ -22,10 +22,12 @@ using CtxPtr = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
 
 void checkKey(const std::string& key) {
     if (key.size() != kKeySize)
-        throw CipherError("data key must be 32 characters, got " + std::to_string(key.size()));
+        throw fw::CipherError("data key must be 32 characters, got " + std::to_string(key.size()));
 }
 
 }  // namespace
+
+namespace fw {
 
 const std::string& JsonUtils::buildKey() {
     static const std::string key = PALACE_DATA_KEY;
@@ -165,3 +167,5 @@ std::string JsonUtils::Decrypt(const std::string& cipherText, const std::string&
     if (!tryDecrypt(cipherText, key, plain, error)) throw CipherError(error);
     return plain;
 }
+
+}  // namespace fw

@@ -1,0 +1,177 @@
+// palace-pack: makes and opens the game's enciphered data files.
+//
+//   palace-pack encrypt [--key K | --key-file F] [--schema Main|TextString|House] [-o OUT] [FILE]
+//       FILE (or standard input) is the plain JSON content; writes {"encrypted": "..."}.
+//   palace-pack decrypt [--key K | --key-file F] [-o OUT] [FILE]
+//       FILE is a data file (or its bare Base64 text); writes the plain JSON content.
+//   palace-pack texts --zh SOURCE --zht CONVERTED [-o OUT]
+//       Builds the text table with both scripts: SOURCE is the Simplified table (an entry may give
+//       its Traditional text by hand in "fz"), CONVERTED the same file after OpenCC.
+//
+// Without --key or --key-file the key is the one this tool was built with (the game's), so the
+// build never needs the key on a command line. Exit status: 0 done, 1 refused input (wrong key, damaged file, bad
+// content), 2 wrong usage.
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "framework/utils/JsonUtils.h"
+#include "game/excel/GameData.h"
+#include "game/excel/IJsonData.h"
+#include "game/excel/MapTaskGameData.h"
+#include "game/excel/TextStringData.h"
+
+namespace {
+
+struct Failure {
+    int status;
+    std::string message;
+};
+
+[[noreturn]] void fail(int status, const std::string& message) { throw Failure{status, message}; }
+
+void usage() {
+    std::cerr << "usage: palace-pack encrypt|decrypt [--key K | --key-file F] [--schema NAME] [-o OUT] [FILE]\n"
+                 "       palace-pack texts --zh SOURCE --zht CONVERTED [-o OUT]\n";
+}
+
+std::string readAll(const std::string& path) {
+    if (path.empty() || path == "-") {
+        std::ostringstream ss;
+        ss << std::cin.rdbuf();
+        return ss.str();
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in) fail(1, path + ": cannot be read");
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Writes beside the target and renames, so a failed run never leaves half a file behind.
+void writeAll(const std::string& path, const std::string& text) {
+    if (path.empty() || path == "-") {
+        std::cout << text;
+        return;
+    }
+    std::string tmp = path + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        if (!out || !(out << text) || !out.flush()) fail(1, path + ": cannot be written");
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) fail(1, path + ": cannot be written");
+}
+
+std::string trimKeyLine(std::string s) {
+    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
+    return s;
+}
+
+template <class T>
+void checkRecord(const std::string& text, const std::string& what) {
+    T rec;
+    rec::Notes notes;
+    std::string err;
+    if (!rec::readText(text, rec, notes, &err)) fail(1, what + ": " + err);
+    if (!notes.empty()) {
+        std::string all;
+        for (const auto& n : notes) all += "\n  " + n;
+        fail(1, what + ": content does not match its schema:" + all);
+    }
+}
+
+int run(int argc, char** argv) {
+    if (argc < 2) { usage(); return 2; }
+    std::string cmd = argv[1];
+    std::optional<std::string> key;
+    std::string out, file, schema, zh, zht;
+    for (int i = 2; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&](const char* name) -> std::string {
+            if (i + 1 >= argc) { usage(); fail(2, std::string(name) + " needs a value"); }
+            return argv[++i];
+        };
+        if (a == "--key") key = value("--key");
+        else if (a == "--key-file") key = trimKeyLine(readAll(value("--key-file")));
+        else if (a == "-o" || a == "--out") out = value("-o");
+        else if (a == "--schema") schema = value("--schema");
+        else if (a == "--zh") zh = value("--zh");
+        else if (a == "--zht") zht = value("--zht");
+        else if (a.size() > 1 && a[0] == '-' ) { usage(); fail(2, "unknown option " + a); }
+        else if (file.empty()) file = a;
+        else { usage(); fail(2, "only one input file"); }
+    }
+    if (!key) key = fw::JsonUtils::buildKey();
+    const std::string name = file.empty() ? "standard input" : file;
+
+    if (cmd == "encrypt") {
+        std::string text = readAll(file);
+        if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+        if (!fw::JsonUtils::isValidUtf8(text)) fail(1, name + ": not UTF-8 text");
+        if (rec::Json::parse(text, nullptr, false).is_discarded()) fail(1, name + ": not valid JSON");
+        if (schema == "Main") checkRecord<GameData>(text, name);
+        else if (schema == "TextString") checkRecord<TextStringData>(text, name);
+        else if (schema == "House") checkRecord<MapTaskGameData>(text, name);
+        else if (!schema.empty()) fail(2, "unknown schema " + schema + " (Main, TextString or House)");
+        // Stored compact: the game parses the whole file once at start.
+        std::string compact = rec::Json::parse(text).dump();
+        IJsonData outer;
+        try {
+            outer.encrypted = fw::JsonUtils::Encrypt(compact, *key);
+        } catch (const fw::CipherError& e) {
+            fail(1, e.what());
+        }
+        writeAll(out, rec::writeText(outer) + "\n");
+        return 0;
+    }
+    if (cmd == "decrypt") {
+        std::string text = readAll(file);
+        std::string cipher = text;
+        rec::Json j = rec::Json::parse(text, nullptr, false);
+        if (!j.is_discarded() && j.is_object()) {
+            if (!j.contains("encrypted") || !j["encrypted"].is_string()) fail(1, name + ": no \"encrypted\" member");
+            cipher = j["encrypted"].get<std::string>();
+        }
+        std::string plain, err;
+        if (!fw::JsonUtils::tryDecrypt(cipher, *key, plain, err)) fail(1, name + ": " + err);
+        writeAll(out, plain.empty() || plain.back() == '\n' ? plain : plain + "\n");
+        return 0;
+    }
+    if (cmd == "texts") {
+        if (zh.empty() || zht.empty()) { usage(); return 2; }
+        TextStringData src, conv;
+        rec::Notes notes;
+        std::string err;
+        if (!rec::readText(readAll(zh), src, notes, &err)) fail(1, zh + ": " + err);
+        if (!rec::readText(readAll(zht), conv, notes, &err)) fail(1, zht + ": " + err);
+        if (!notes.empty()) fail(1, zh + ": " + notes.front());
+        if (src.TextString.size() != conv.TextString.size()) fail(1, zht + ": does not hold the same texts as " + zh);
+        for (std::size_t i = 0; i < src.TextString.size(); ++i) {
+            auto& t = src.TextString[i];
+            if (t.id != static_cast<int>(i) + 1)
+                fail(1, zh + ": entry " + std::to_string(i) + " has id " + std::to_string(t.id) + ", expected " + std::to_string(i + 1));
+            if (conv.TextString[i].id != t.id) fail(1, zht + ": ids differ from " + zh + " at entry " + std::to_string(i));
+            if (t.fz.empty()) t.fz = conv.TextString[i].zh;  // a hand-given Traditional text wins
+        }
+        writeAll(out, rec::writeText(src, 1) + "\n");
+        return 0;
+    }
+    usage();
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const Failure& f) {
+        std::cerr << "palace-pack: " << f.message << "\n";
+        return f.status;
+    }
+}
