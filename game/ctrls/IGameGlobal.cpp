@@ -1,0 +1,1 @@
+#include "game/ctrls/IGameGlobal.h"
