@@ -1,0 +1,108 @@
+#include "engine/ui/Layout.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/ui/LayoutElement.h"
+
+namespace eng {
+namespace {
+
+// Never freed: components may be destroyed during static destruction at exit.
+std::vector<LayoutDriver*>& drivers() {
+    static auto* d = new std::vector<LayoutDriver*>();
+    return *d;
+}
+
+struct Entry {
+    LayoutDriver* driver;
+    int depth;
+    int rank;
+};
+
+void run(const Node* root) {
+    static std::vector<Entry> list;  // reused frame after frame
+    list.clear();
+    for (LayoutDriver* d : drivers()) {
+        Node* n = d->node();
+        if (!n || !d->isActiveAndEnabled()) continue;
+        if (root && n != root && !root->isAncestorOf(n)) continue;
+        int depth = 0;
+        for (const Node* p = n->parent(); p; p = p->parent()) ++depth;
+        list.push_back({d, depth, d->applyRank()});
+    }
+    if (list.empty()) return;
+    std::sort(list.begin(), list.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth < b.depth : a.rank < b.rank;
+    });
+    for (int axis = 0; axis < 2; ++axis) {
+        for (auto it = list.rbegin(); it != list.rend(); ++it) it->driver->calculate(axis);
+        for (Entry& e : list) e.driver->apply(axis);
+    }
+}
+
+}  // namespace
+
+LayoutDriver::LayoutDriver() { drivers().push_back(this); }
+
+LayoutDriver::~LayoutDriver() {
+    auto& d = drivers();
+    auto it = std::find(d.begin(), d.end(), this);
+    if (it != d.end()) {
+        *it = d.back();
+        d.pop_back();
+    }
+}
+
+void runLayout() { run(nullptr); }
+
+void rebuildLayout(Node* root) {
+    if (root) run(root);
+}
+
+void installLayout() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    Engine::addSystem(Phase::Layout, [] { runLayout(); });
+}
+
+bool skippedByLayout(const Node* n) {
+    if (!n->activeSelf() || n->destroyRequested()) return true;
+    for (auto& c : n->components())
+        if (auto* le = dynamic_cast<const LayoutElement*>(c.get()); le && le->enabled() && le->ignoreLayout) return true;
+    return false;
+}
+
+LayoutSizes layoutSizes(const Node* n, int axis) {
+    LayoutSizes s;
+    const LayoutElement* element = nullptr;
+    const LayoutDriver* group = nullptr;
+    float preferred = 0;
+    for (auto& c : n->components()) {
+        if (!c->enabled()) continue;
+        if (auto* le = dynamic_cast<const LayoutElement*>(c.get())) {
+            element = le;
+        } else if (auto* d = dynamic_cast<const LayoutDriver*>(c.get())) {
+            if (d->providesSizes() && !group) group = d;
+        } else if (auto p = c->preferredSize()) {
+            preferred = std::max(preferred, axis == 0 ? p->x : p->y);
+        }
+    }
+    if (group) s = group->sizes(axis);
+    else s.preferred = preferred;
+    if (element) {
+        const float mn = axis == 0 ? element->minWidth : element->minHeight;
+        const float pf = axis == 0 ? element->preferredWidth : element->preferredHeight;
+        const float fx = axis == 0 ? element->flexibleWidth : element->flexibleHeight;
+        if (mn >= 0) s.min = mn;
+        if (pf >= 0) s.preferred = pf;
+        if (fx >= 0) s.flexible = fx;
+    }
+    s.preferred = std::max(s.preferred, s.min);
+    return s;
+}
+
+}  // namespace eng
