@@ -239,8 +239,7 @@ def scene(c, w=W, h=H):
     if snow:
         L.append(group('snowflakes', ''.join(f'<circle cx="{rnd.randint(0, W)}" cy="{rnd.randint(0, H)}" r="{rnd.choice((2, 3, 4))}" fill="#FFFFFF" fill-opacity="0.85"/>' for _ in range(120))))
     if 'petals' in c:
-        L.append(group('petals', ''.join(f'<ellipse cx="{rnd.randint(0, W)}" cy="{rnd.randint(0, H)}" rx="5" ry="3" fill="{c["petals"]}" transform="rotate({rnd.randint(0, 180)} 0 0)" fill-opacity="0.9"/>'[0:0] +
-                                         f'<ellipse cx="{rnd.randint(0, W)}" cy="{rnd.randint(0, H)}" rx="6" ry="3.5" fill="{c["petals"]}" fill-opacity="0.85"/>' for _ in range(40))))
+        L.append(group('petals', ''.join(f'<ellipse cx="{rnd.randint(0, W)}" cy="{rnd.randint(0, H)}" rx="6" ry="3.5" fill="{c["petals"]}" fill-opacity="0.85"/>' for _ in range(40))))
     if 'tint' in c:
         L.append(f'<rect id="moodTint" width="{W}" height="{H}" fill="{c["tint"][0]}" fill-opacity="{c["tint"][1]}"/>')
     return defs, ''.join(x if x.endswith('\n') else x + '\n' for x in L)

@@ -1,0 +1,14 @@
+"""Rewrites every generated SVG under content/art from the generator scripts.
+
+    python3 content/art/tools/generate.py
+
+The SVGs are committed; edit a generator, run this, look at the result, commit both.
+"""
+import gen_ui
+import gen_figures
+import gen_scenes
+import gen_story
+
+if __name__ == '__main__':
+    for module in (gen_ui, gen_figures, gen_scenes, gen_story):
+        module.main()
