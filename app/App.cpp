@@ -1,0 +1,232 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+
+#include "app/GameBoot.h"
+#include "app/ScenarioRunner.h"
+#include "engine/assets/AssetStore.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Device.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Screen.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/render/RenderBackend.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+App::App(Options options) : _options(std::move(options)) { _runner = std::make_unique<ScenarioRunner>(*this); }
+
+App::~App() { stopEngine(); }
+
+bool App::startEngine(std::string& error) {
+    eng::Engine::headless = _options.headless;
+    if (_options.seed) eng::Random::seed(*_options.seed);
+    if (!_options.lang.empty()) eng::Device::overrideCulture(_options.lang);
+
+    // Headless runs and --clock use a wall clock that moves only with game time.
+    if (_options.headless || _options.clock) {
+        eng::SystemClock sys;
+        std::int64_t ms = sys.nowUtcMs();
+        int offset = sys.localOffsetMinutes(ms);
+        if (_options.clock) {
+            bool hasOffset = false;
+            int parsedOffset = 0;
+            eng::parseIso8601(*_options.clock, ms, parsedOffset, hasOffset);
+            if (hasOffset) offset = parsedOffset;
+        }
+        auto clock = std::make_unique<eng::VirtualClock>(ms, offset);
+        _virtualClock = clock.get();
+        eng::Clock::install(std::move(clock));
+    }
+
+    const std::string dataDir = _options.dataDir.empty() ? defaultDataDir() : _options.dataDir;
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir, ec);
+    if (!eng::SettingsStore::get().open(dataDir)) {
+        error = "cannot open the settings store in " + dataDir + ": " + eng::SettingsStore::get().lastError();
+        return false;
+    }
+
+    auto& assets = eng::AssetStore::get();
+    assets.setRoot(_options.assets.empty() ? defaultAssetsDir(nullptr) : _options.assets);
+    assets.setWaitEachFrame(_options.headless);
+    assets.install();
+
+    if (_options.headless) eng::AudioBackend::install(std::make_unique<eng::SilentAudioBackend>());
+    else eng::AudioBackend::install(eng::AudioBackend::openForWindow());
+
+    if (_options.headless) {
+        eng::Screen::size = {eng::RenderBackend::kHeadlessWidth, eng::RenderBackend::kHeadlessHeight};
+    } else if (!eng::RenderBackend::installWindow("宫廷密语")) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return false;
+    }
+    eng::installInput();
+    eng::TweenManager::install();
+    installGameSystems();
+    return true;
+}
+
+void App::stopEngine() {
+    stopGame();
+    _shotRenderer.reset();
+    eng::RenderBackend::uninstall();
+    eng::SettingsStore::get().close();
+}
+
+void App::startGame() {
+    registerGameScenes(*this);
+    eng::World::get().loadScene(bootSceneName());
+}
+
+void App::stopGame() {
+    shutdownGameServices();
+    eng::TweenManager::get().clear();
+    eng::Input::reset();
+    eng::World::get().clear();
+}
+
+float App::headlessFrameSeconds() const {
+    const int fps = _options.fps > 0 ? _options.fps : eng::Time::targetFrameRate;
+    return 1.0f / static_cast<float>(fps > 0 ? fps : 60);
+}
+
+void App::frames(int count) {
+    for (int i = 0; i < count; ++i) eng::Engine::frame(headlessFrameSeconds());
+}
+
+void App::runFor(double seconds) {
+    double done = 0;
+    while (done + 1e-9 < seconds) {
+        const float dt = headlessFrameSeconds();
+        eng::Engine::frame(dt);
+        done += dt;
+    }
+}
+
+bool App::settle(double maxSeconds) {
+    // At least one frame, so requests made by the last command get going.
+    double waited = 0;
+    int quietFrames = 0;
+    while (waited < maxSeconds) {
+        frames(1);
+        waited += headlessFrameSeconds();
+        const bool busy = eng::AssetStore::get().pendingCount() > 0 || !eng::Input::idle() ||
+                          eng::World::get().sceneLoadPending() || gameBusy();
+        quietFrames = busy ? 0 : quietFrames + 1;
+        if (quietFrames >= 2) return true;
+    }
+    return false;
+}
+
+eng::Node* App::uiRoot() { return gameUiRoot(); }
+
+bool App::screenshot(const std::string& path, std::string& error) {
+    eng::RenderBackend* r = eng::RenderBackend::installed();
+    if (!r) {
+        if (!_shotRenderer) _shotRenderer = eng::RenderBackend::createHeadless(static_cast<int>(eng::Screen::size.x),
+                                                                              static_cast<int>(eng::Screen::size.y));
+        r = _shotRenderer.get();
+        if (!r) { error = "no renderer"; return false; }
+        eng::World::get().fitRootCanvases();
+        r->renderFrame();
+    }
+    std::error_code ec;
+    const auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (!r->saveScreenshot(path)) { error = "a failed PNG write"; return false; }
+    return true;
+}
+
+bool App::setClock(const std::string& iso, std::string& error) {
+    std::int64_t ms = 0;
+    int offset = 0;
+    bool hasOffset = false;
+    if (!eng::parseIso8601(iso, ms, offset, hasOffset)) { error = "not ISO-8601"; return false; }
+    if (!_virtualClock) { error = "no virtual clock"; return false; }
+    _virtualClock->set(ms);
+    if (hasOffset) _virtualClock->setOffset(offset);
+    return true;
+}
+
+void App::restart() {
+    stopGame();
+    startGame();
+    frames(1);
+}
+
+void App::pointerDown(eng::Vec2 d) { eng::Input::pointerDown(eng::Input::kMouse, eng::Input::designToScreen(d)); }
+void App::pointerMove(eng::Vec2 d) { eng::Input::pointerMove(eng::Input::kMouse, eng::Input::designToScreen(d)); }
+void App::pointerUp(eng::Vec2 d) { eng::Input::pointerUp(eng::Input::kMouse, eng::Input::designToScreen(d)); }
+eng::Node* App::hitTest(eng::Vec2 d) { return eng::Input::hitTest(d); }
+
+bool App::nodeText(eng::Node* node, std::string& text) {
+    auto* t = node->getComponent<eng::Text>();
+    if (!t) return false;
+    text = t->text;
+    return true;
+}
+
+int App::run() {
+    if (_options.help) {
+        std::fputs(usageText(), stdout);
+        return 0;
+    }
+    if (_options.analytics || !_options.printRecord.empty()) return runQuery(_options);
+    std::string error;
+    if (!startEngine(error)) {
+        std::fprintf(stderr, "palace: %s\n", error.c_str());
+        return 2;
+    }
+    addGameCommands(*this, *_runner);
+    startGame();
+    return _options.headless ? runHeadless() : runWindow();
+}
+
+int App::runHeadless() {
+    if (_options.script.empty()) {
+        // Plain headless run: a minute of game time, then exit (smoke check for the boot).
+        runFor(60);
+        return fatalStatus();
+    }
+    const int status = _runner->runFile(_options.script);
+    if (status != 0) std::fprintf(stderr, "%s\n", _runner->lastError().c_str());
+    const int fatal = fatalStatus();
+    return status != 0 ? status : fatal;
+}
+
+int App::runWindow() {
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!eng::Engine::quitRequested) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            if (e.type == SDL_QUIT) eng::Engine::quitRequested = true;
+            else eng::Input::handleSdlEvent(e);
+        }
+        const Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
+        last = now;
+        if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time
+        eng::Engine::frame(dt);
+        const double frameBudget = eng::Engine::targetFrameSeconds();
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
+        if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
+    }
+    gameQuit();
+    return fatalStatus();
+}
+
+}  // namespace app

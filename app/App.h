@@ -1,0 +1,56 @@
+#pragma once
+// The running program: sets up the engine once, boots the game, and drives frames in a window
+// or headless (virtual time). It is also the scenario runner's host.
+#include <memory>
+#include <string>
+
+#include "app/Options.h"
+#include "app/RunnerHost.h"
+
+namespace eng { class VirtualClock; class RenderBackend; }
+
+namespace app {
+
+class ScenarioRunner;
+
+class App : public RunnerHost {
+public:
+    explicit App(Options options);
+    ~App() override;
+
+    // Runs the mode the options ask for; returns the process exit status.
+    int run();
+
+    // RunnerHost.
+    void runFor(double seconds) override;
+    bool settle(double maxSeconds) override;
+    void frames(int count) override;
+    eng::Node* uiRoot() override;
+    bool screenshot(const std::string& path, std::string& error) override;
+    bool setClock(const std::string& iso, std::string& error) override;
+    void restart() override;
+    void pointerDown(eng::Vec2 design) override;
+    void pointerMove(eng::Vec2 design) override;
+    void pointerUp(eng::Vec2 design) override;
+    eng::Node* hitTest(eng::Vec2 design) override;
+    bool nodeText(eng::Node* node, std::string& text) override;
+
+    ScenarioRunner& runner() { return *_runner; }
+    const Options& options() const { return _options; }
+
+private:
+    bool startEngine(std::string& error);
+    void stopEngine();
+    void startGame();
+    void stopGame();
+    float headlessFrameSeconds() const;
+    int runWindow();
+    int runHeadless();
+
+    Options _options;
+    std::unique_ptr<ScenarioRunner> _runner;
+    eng::VirtualClock* _virtualClock = nullptr;  // owned by eng::Clock when installed
+    std::unique_ptr<eng::RenderBackend> _shotRenderer;  // headless frames, made on the first shot
+};
+
+}  // namespace app

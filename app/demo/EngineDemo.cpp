@@ -1,0 +1,88 @@
+#include "app/demo/EngineDemo.h"
+
+#include "engine/assets/AssetStore.h"
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+void DemoButton::onPointerClick(eng::PointerEvent&) {
+    if (onClick) onClick();
+}
+
+void EngineDemo::registerScene() {
+    auto& reg = eng::ComponentRegistry::get();
+    reg.registerType<EngineDemo>("EngineDemo");
+    reg.registerType<DemoButton>("DemoButton");
+    eng::World::get().registerScene(kScene, [] {
+        eng::Node* root = eng::World::get().findRoot("UIRoot");
+        if (!root) {
+            root = eng::Node::create("UIRoot");
+            root->addComponent<eng::Canvas>();
+            root->addComponent<eng::CanvasScaler>();
+        }
+        eng::AssetStore::get().loadTemplate("Assets/Bundles/Templates/EngineDemo.json", [](const auto& templ) {
+            eng::Node* ui = eng::World::get().findRoot("UIRoot");
+            if (ui) eng::TemplateLoader::instantiate(*templ, ui);
+        });
+    });
+}
+
+void EngineDemo::onFirstShown() {
+    eng::Node* n = node();
+    for (const char* path : {"Page1/BtnNext", "Page2/BtnBack"}) {
+        eng::Node* b = n->find(path);
+        if (!b) continue;
+        auto* btn = b->getComponent<DemoButton>();
+        if (!btn) btn = b->addComponent<DemoButton>();
+        const int target = std::string(path).find("Next") != std::string::npos ? 2 : 1;
+        btn->onClick = [this, target] { showPage(target); };
+    }
+    // A slow spin and a pulse, so the screenshots show tweens at work.
+    if (eng::Node* spin = n->find("Page1/Badge"))
+        eng::Tweens::rotateTo(spin, spin->rotationZ + 360, 12.0f)->withEase(eng::Ease::Linear)->withLoops(-1, eng::LoopType::Incremental);
+    if (eng::Node* radial = n->find("Page1/Radial"))
+        if (auto* img = radial->getComponent<eng::Image>())
+            eng::Tweens::fillTo(img, 1.0f, 3.0f)->withLoops(-1, eng::LoopType::Yoyo);
+    fillList();
+    showPage(1);
+}
+
+void EngineDemo::showPage(int page) {
+    if (eng::Node* p1 = node()->find("Page1")) p1->setActive(page == 1);
+    if (eng::Node* p2 = node()->find("Page2")) p2->setActive(page == 2);
+}
+
+void EngineDemo::fillList() {
+    eng::Node* content = node()->find("Page2/List/Viewport/Content");
+    if (!content) return;
+    static const char* kLines[] = {"御花园的梅花开了，快去看看吧！", "贵妃娘娘今日心情甚好。", "小宫女送来了一盒桂花糕。",
+                                   "皇上在养心殿批阅奏折。", "太后召见，请速去慈宁宫。", "今夜宫中有灯会，热闹非凡。"};
+    for (int i = 0; i < 24; ++i) {
+        eng::Node* row = eng::Node::create("Row" + std::to_string(i + 1), content);
+        row->anchorMin = {0, 1};
+        row->anchorMax = {1, 1};
+        row->pivot = {0.5f, 1};
+        row->sizeDelta = {0, 96};
+        row->anchoredPosition = {0, -10.0f - 106.0f * static_cast<float>(i)};
+        auto* bg = row->addComponent<eng::Image>();
+        bg->color = i % 2 ? eng::Color::fromHex(0xFFFDF7) : eng::Color::fromHex(0xF3D98B, 0.6f);
+        eng::Node* label = eng::Node::create("Label", row);
+        label->stretchToParent();
+        label->sizeDelta = {-48, 0};
+        auto* t = label->addComponent<eng::Text>();
+        t->text = std::to_string(i + 1) + ". " + kLines[i % 6];
+        t->fontSize = 30;
+        t->color = eng::Color::fromHex(0x2B2B2B);
+        t->alignment = eng::Text::Alignment::MiddleLeft;
+    }
+    content->sizeDelta = {0, 20.0f + 106.0f * 24};
+}
+
+}  // namespace app
