@@ -145,6 +145,11 @@ void RenderBackend::updateScale() {
 }
 
 void RenderBackend::renderFrame() {
+    drawFrame();
+    if (_window) SDL_RenderPresent(_renderer);
+}
+
+void RenderBackend::drawFrame() {
     syncScreenSize();
     World::get().fitRootCanvases();
     updateScale();
@@ -163,10 +168,10 @@ void RenderBackend::renderFrame() {
     }
     _clips.clear();
     applyClip();
-    if (_window) SDL_RenderPresent(_renderer);
 }
 
-Pixels RenderBackend::readPixels() const {
+Pixels RenderBackend::readPixels() {
+    if (_window) drawFrame();
     Pixels p;
     p.width = _width;
     p.height = _height;
@@ -178,7 +183,7 @@ Pixels RenderBackend::readPixels() const {
     return p;
 }
 
-bool RenderBackend::saveScreenshot(const std::string& path) const {
+bool RenderBackend::saveScreenshot(const std::string& path) {
     std::string error;
     if (!PngIo::writeFile(readPixels(), path, &error)) {
         Log::error("RenderBackend: screenshot failed: " + error);

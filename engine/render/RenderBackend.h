@@ -48,9 +48,12 @@ public:
     bool syncScreenSize();
     // Clears, draws every canvas of the world and, with a window, presents.
     void renderFrame();
-    // The current frame, rows top to bottom.
-    Pixels readPixels() const;
-    bool saveScreenshot(const std::string& path) const;
+    // Clears and draws the world without presenting.
+    void drawFrame();
+    // The current frame, rows top to bottom. A window's back buffer is undefined after it is
+    // presented, so with a window the world is drawn again first.
+    Pixels readPixels();
+    bool saveScreenshot(const std::string& path);
 
     // Renderer.
     Texture* textureFor(const Sprite& sprite) override;

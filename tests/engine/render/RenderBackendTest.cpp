@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <thread>
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Engine.h"
@@ -43,6 +44,7 @@ class HeadlessRender : public ::testing::Test {
 protected:
     void SetUp() override {
         World::get().clear();
+        savedScreen = Screen::size;
         backend = RenderBackend::createHeadless(375, 667);
         ASSERT_TRUE(backend);
         root = Node::create("UIRoot");
@@ -52,7 +54,9 @@ protected:
     }
     void TearDown() override {
         World::get().clear();
+        RenderBackend::uninstall();
         backend.reset();
+        Screen::size = savedScreen;  // other suites expect the design-sized screen
     }
     // A node with its bottom-left corner at a design position under the root.
     Node* box(Node* parent, Rect r, Color c) {
@@ -70,6 +74,7 @@ protected:
     }
     std::unique_ptr<RenderBackend> backend;
     Node* root = nullptr;
+    Vec2 savedScreen;
 };
 
 TEST_F(HeadlessRender, ScreenAndScaleFollowTheFrame) {
@@ -186,6 +191,14 @@ TEST_F(HeadlessRender, ScreenshotIsAPngThatReadsBack) {
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(PngIo::writeFile(Pixels{4, 4, {1, 2, 3}}, (dir / "odd.png").string(), &error));
     EXPECT_FALSE(std::filesystem::exists(dir / "odd.png"));
+
+    // The asset store decodes on a worker thread.
+    const auto bytes = PngIo::encode(now);
+    std::optional<Pixels> decoded;
+    std::thread worker([&] { decoded = PngIo::decode(bytes.data(), bytes.size()); });
+    worker.join();
+    ASSERT_TRUE(decoded);
+    EXPECT_TRUE(decoded->rgba == now.rgba);
     std::filesystem::remove_all(dir);
 }
 
@@ -205,13 +218,24 @@ TEST_F(HeadlessRender, InstalledBackendDrawsInTheFrameLoop) {
 TEST(RenderWindow, OpensPortraitWindowOnTheDummyDriver) {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
     if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
     auto w = RenderBackend::createWindow("宫廷");
     ASSERT_TRUE(w);
     EXPECT_FALSE(w->headless());
     EXPECT_EQ(Screen::size, (Vec2{450, 800}));
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    Node* n = Node::create("box", root);
+    n->stretchToParent();
+    n->addComponent<Image>()->color = {1, 0, 0, 1};
     w->renderFrame();
+    const Pixels p = w->readPixels();  // drawn again: the presented buffer is gone
+    ASSERT_EQ(p.width, 450);
+    EXPECT_TRUE(near(at(p, 225, 400), kRed));
     w.reset();
     World::get().clear();
+    Screen::size = saved;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Screen.h"
 #include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
@@ -19,7 +20,11 @@ protected:
         if (Font::resolvePath("sans").empty()) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
         World::get().clear();
     }
-    void TearDown() override { World::get().clear(); }
+    void TearDown() override {
+        World::get().clear();
+        Screen::size = savedScreen;
+    }
+    Vec2 savedScreen = Screen::size;
     Text* label(const std::string& s, Vec2 size) {
         Node* n = Node::create("label", parent);
         n->setSize(size);
