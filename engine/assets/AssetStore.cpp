@@ -306,26 +306,33 @@ AssetStore::Result AssetStore::work(const Request& r) {
                 res.error = "not a JSON object";
                 return res;
             }
-            std::map<std::string, SpritePtr> sprites;
-            std::vector<std::string> names;
-            // Template sprites live below the bundle root; skeleton pictures beside the file.
-            const bool isTemplate = r.type == AssetType::Template;
-            // Skeleton pictures are found once the skeleton format is settled; until then the
-            // asset is the parsed file.
-            if (isTemplate) TemplateLoader::collectSprites(j, names);
-            const std::string base = isTemplate ? std::string(kBundlePath) : folderOf(r.address);
-            for (const auto& name : names) {
-                if (sprites.count(name)) continue;
+            // Pictures are loaded here too, so the asset is complete when it arrives; a missing
+            // picture is named in one line and the rest still loads.
+            auto picture = [&](const std::string& address) -> SpritePtr {
                 std::string why;
-                auto file = resolve(r.root, base + name, why);
-                SpritePtr s = file ? decodeImage(*file, base + name, why) : nullptr;
-                // The asset still loads; each missing picture is named in one line.
-                if (!s) res.problems.push_back("Failed to load asset at path: " + printable(base + name) + " (" + why +
+                auto file = resolve(r.root, address, why);
+                SpritePtr s = file ? decodeImage(*file, address, why) : nullptr;
+                if (!s) res.problems.push_back("Failed to load asset at path: " + printable(address) + " (" + why +
                                                ", named by " + printable(r.address) + ")");
-                sprites[name] = s;
+                return s;
+            };
+            if (r.type == AssetType::Template) {
+                std::vector<std::string> names;
+                TemplateLoader::collectSprites(j, names);
+                std::map<std::string, SpritePtr> sprites;
+                for (const auto& name : names) sprites[name] = picture(kBundlePath + name);
+                asset->templ = std::make_shared<TemplateAsset>(TemplateAsset{r.address, std::move(j), std::move(sprites)});
+            } else {
+                std::string why;
+                auto data = SkeletonData::parse(j, why);
+                if (!data) {
+                    res.error = "not a skeleton: " + why;
+                    return res;
+                }
+                const std::string folder = folderOf(r.address);
+                data->resolveImages([&](const std::string& path) { return picture(folder + path); });
+                asset->skeleton = std::make_shared<SkeletonAsset>(SkeletonAsset{r.address, std::move(j), std::move(data)});
             }
-            if (isTemplate) asset->templ = std::make_shared<TemplateAsset>(TemplateAsset{r.address, std::move(j), std::move(sprites)});
-            else asset->skeleton = std::make_shared<SkeletonAsset>(SkeletonAsset{r.address, std::move(j), std::move(sprites)});
             break;
         }
     }

@@ -21,6 +21,7 @@
 #include "engine/assets/Props.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Sprite.h"
+#include "engine/skeleton/SkeletonData.h"
 
 namespace eng {
 
@@ -33,11 +34,12 @@ struct TemplateAsset {
     std::map<std::string, SpritePtr> sprites;
 };
 
-// A skeleton file: its parsed JSON and the images it names, by their name in the file.
+// A skeleton file: the checked skeleton with its pictures set (each path in the file is
+// relative to the skeleton file's folder), and the parsed JSON.
 struct SkeletonAsset {
     std::string address;
     Json json;
-    std::map<std::string, SpritePtr> sprites;
+    std::shared_ptr<SkeletonData> data;
 };
 
 struct Asset {

@@ -2,8 +2,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Canvas.h"
+#include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
 #include "engine/assets/Props.h"
 
@@ -39,6 +45,13 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.registerType<Image>("Image");
     r.registerType<Text>("Text");
     r.registerType<RectMask>("RectMask");
+    r.registerType<ScrollView>("ScrollView");
+    r.registerType<VerticalLayoutGroup>("VerticalLayoutGroup");
+    r.registerType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
+    r.registerType<GridLayoutGroup>("GridLayoutGroup");
+    r.registerType<SizeFitter>("SizeFitter");
+    r.registerType<LayoutElement>("LayoutElement");
+    r.registerType<SkeletonGraphic>("SkeletonGraphic");
     r.registerType<AudioSource>("AudioSource");
 }
 

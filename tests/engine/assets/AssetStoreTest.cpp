@@ -150,9 +150,8 @@ TEST_F(AssetStoreTest, DotSegmentsInsideTheFolderAreFine) {
 
 TEST_F(AssetStoreTest, ImagesDecodeToRgbaSprites) {
     const Pixels px = checker();
-    ASSERT_TRUE(PngIo::writeFile(px, (dir.path / "Assets/Bundles/Images/Role").string() + "/1.png") ||
-                (std::filesystem::create_directories(dir.path / "Assets/Bundles/Images/Role"),
-                 PngIo::writeFile(px, (dir.path / "Assets/Bundles/Images/Role/1.png").string())));
+    std::filesystem::create_directories(dir.path / "Assets/Bundles/Images/Role");
+    ASSERT_TRUE(PngIo::writeFile(px, (dir.path / "Assets/Bundles/Images/Role/1.png").string()));
     put("Assets/Bundles/Images/Role/1.png.meta.json", "{\"border\": [1, 2, 3, 4]}");
     SpritePtr got;
     store.loadSprite("Assets/Bundles/Images/Role/1.png", [&](const SpritePtr& s) { got = s; });
@@ -221,6 +220,27 @@ TEST_F(AssetStoreTest, TemplatesArriveWithTheirSprites) {
     EXPECT_FALSE(t->sprites.at("Images/Missing.png"));
     EXPECT_EQ(countLines("Assets/Bundles/Images/Missing.png"), 1);
     EXPECT_EQ(countLines("Templates/Card.json"), 1);  // the one line names the template too
+}
+
+TEST_F(AssetStoreTest, SkeletonsArriveWithThePicturesBesideThem) {
+    std::filesystem::create_directories(dir.path / "Assets/Bundles/Characters/3");
+    ASSERT_TRUE(PngIo::writeFile(checker(), (dir.path / "Assets/Bundles/Characters/3/body.png").string()));
+    put("Assets/Bundles/Characters/3/nv3.skel.json", R"({"bones": [{"name": "root"}],
+        "slots": [{"name": "body", "bone": "root", "image": "body.png"}, {"name": "eye", "bone": "root", "image": "eye.png"}]})");
+    put("Assets/Bundles/Characters/bad.skel.json", R"({"slots": []})");
+    AssetPtr got;
+    int badCalls = 0;
+    store.load("Assets/Bundles/Characters/3/nv3.skel.json", AssetType::Skeleton, [&](const AssetPtr& a) { got = a; });
+    store.load("Assets/Bundles/Characters/bad.skel.json", AssetType::Skeleton, [&](const AssetPtr&) { ++badCalls; });
+    frame();
+    ASSERT_TRUE(got && got->skeleton && got->skeleton->data);
+    const auto& data = *got->skeleton->data;
+    ASSERT_TRUE(data.image("body.png"));
+    EXPECT_EQ(data.image("body.png")->address, "Assets/Bundles/Characters/3/body.png");
+    EXPECT_FALSE(data.image("eye.png"));
+    EXPECT_EQ(countLines("Failed to load asset at path: Assets/Bundles/Characters/3/eye.png"), 1);
+    EXPECT_EQ(badCalls, 0);
+    EXPECT_EQ(countLines("Assets/Bundles/Characters/bad.skel.json"), 1);
 }
 
 TEST_F(AssetStoreTest, PendingCountFallsToZeroWithoutWaitingEachFrame) {

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "engine/assets/ComponentRegistry.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace eng {
+namespace {
+
+// A view-like component that records what the loader gave it.
+class ProbeView : public Component {
+public:
+    const char* typeName() const override { return "ProbeView"; }
+    void readProps(const Props& p) override {
+        speed = p.getFloat("speed", -1);
+        label = p.getString("label");
+        icon = p.getSprite("iconSprite");
+        if (p.has("explode")) (void)p.json()["explode"].get<int>();  // throws on a text
+    }
+    void bindField(const std::string& field, Node* target) override {
+        fields.emplace_back(field, target);
+        if (!shown) boundBeforeShown = true;
+    }
+    void onShown() override { shown = true; }
+    float speed = 0;
+    std::string label;
+    SpritePtr icon;
+    std::vector<std::pair<std::string, Node*>> fields;
+    bool shown = false, boundBeforeShown = false;
+};
+
+int errorLines() {
+    return static_cast<int>(std::count_if(Log::lines().begin(), Log::lines().end(),
+                                          [](const std::string& l) { return l.find("Template ") == 0; }));
+}
+
+class TemplateLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::clear();
+        ComponentRegistry::get().registerType<ProbeView>("ProbeView");
+        parent = Node::create("UIRoot");
+        parent->sizeDelta = {750, 1334};
+    }
+    void TearDown() override { World::get().clear(); }
+    Node* make(const char* json) {
+        t.address = "Assets/Bundles/Templates/Test.json";
+        t.json = Json::parse(json);
+        return TemplateLoader::instantiate(t, parent);
+    }
+    TemplateAsset t;
+    Node* parent = nullptr;
+};
+
+TEST_F(TemplateLoaderTest, BuildsTheTreeWithRectValues) {
+    Node* root = make(R"({
+      "name": "ChatView", "stretch": true,
+      "children": [
+        {"name": "Panel", "anchorMin": [0.5, 0], "anchorMax": [0.5, 0], "pivot": [0.5, 0], "pos": [10, 20],
+         "size": [600, 400], "scale": 0.5, "rotation": 90,
+         "children": [{"name": "Fill", "stretch": true, "size": [-20, -20]}]},
+        {"name": "Hidden", "active": false, "scale": [2, 3]}
+      ]})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->parent(), parent);
+    EXPECT_EQ(root->size(), Vec2(750, 1334));
+    ASSERT_EQ(root->childCount(), 2);
+    Node* panel = root->find("Panel");
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->anchorMin, Vec2(0.5f, 0));
+    EXPECT_EQ(panel->pivot, Vec2(0.5f, 0));
+    EXPECT_EQ(panel->anchoredPosition, Vec2(10, 20));
+    EXPECT_EQ(panel->size(), Vec2(600, 400));
+    EXPECT_EQ(panel->localScale, (Vec3{0.5f, 0.5f, 0.5f}));
+    EXPECT_EQ(panel->rotationZ, 90);
+    // Bottom-centre anchor of a 750 x 1334 root whose pivot is its centre: (0, -667) + pos.
+    EXPECT_EQ(panel->localPosition(), Vec2(10, -667 + 20));
+    Node* fill = root->find("Panel/Fill");
+    ASSERT_TRUE(fill);
+    EXPECT_EQ(fill->size(), Vec2(580, 380));
+    Node* hidden = root->child(1);
+    EXPECT_EQ(hidden->name(), "Hidden");
+    EXPECT_FALSE(hidden->activeSelf());
+    EXPECT_EQ(hidden->localScale, (Vec3{2, 3, 1}));
+    EXPECT_TRUE(root->activeSelf());
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(TemplateLoaderTest, CreatesComponentsByTypeAndBindsFieldsBeforeShowing) {
+    auto sprite = std::make_shared<Sprite>();
+    t.sprites["Images/Role/1.png"] = sprite;
+    Node* root = make(R"({
+      "name": "Card",
+      "components": [
+        {"type": "Canvas", "sortOrder": 60, "overrideSorting": true},
+        {"type": "ProbeView", "speed": 2.5, "label": "皇后", "iconSprite": "Images/Role/1.png",
+         "fields": {"title": "Top/Title", "self": "", "items": ["Top", "Top/Title"]}}
+      ],
+      "children": [{"name": "Top", "children": [{"name": "Title", "components": [{"type": "Text"}, {"type": "Image"}]}]}]
+    })");
+    ASSERT_TRUE(root);
+    auto* probe = root->getComponent<ProbeView>();
+    ASSERT_TRUE(probe);
+    EXPECT_FLOAT_EQ(probe->speed, 2.5f);
+    EXPECT_EQ(probe->label, "皇后");
+    EXPECT_EQ(probe->icon, sprite);
+    auto* canvas = root->getComponent<Canvas>();
+    ASSERT_TRUE(canvas);
+    EXPECT_EQ(canvas->sortOrder, 60);
+    EXPECT_TRUE(canvas->overrideSorting);
+    Node* title = root->find("Top/Title");
+    EXPECT_TRUE(title->getComponent<Text>());
+    EXPECT_TRUE(title->getComponent<Image>());
+    const std::vector<std::pair<std::string, Node*>> want{
+        {"title", title}, {"self", root}, {"items", root->find("Top")}, {"items", title}};
+    EXPECT_EQ(probe->fields, want);
+    EXPECT_TRUE(probe->boundBeforeShown);
+    EXPECT_TRUE(probe->shown);
+    EXPECT_EQ(errorLines(), 0);
+}
+
+TEST_F(TemplateLoaderTest, FaultsAreReportedOneLineEachAndTheRestLoads) {
+    Node* root = make(R"({
+      "name": "Broken",
+      "children": [
+        {"name": "A", "components": [{"type": "NoSuchWidget"}, {"type": "Text"}]},
+        {"name": "B", "anchorMin": "left", "pos": [1, 2]},
+        {"name": "C", "components": [{"type": "ProbeView", "explode": "x", "fields": {"gone": "Nope/Nothing"}}]},
+        {"name": "D", "colour": "#FF0000"},
+        "not a node"
+      ]})");
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->childCount(), 4);
+    EXPECT_TRUE(root->find("A")->getComponent<Text>());
+    EXPECT_EQ(root->find("B")->anchorMin, Vec2(0.5f, 0.5f));
+    EXPECT_EQ(root->find("B")->anchoredPosition, Vec2(1, 2));
+    EXPECT_TRUE(root->find("C")->getComponent<ProbeView>());
+    EXPECT_TRUE(Log::contains("Template Assets/Bundles/Templates/Test.json, node Broken/A: unknown component type \"NoSuchWidget\""));
+    EXPECT_TRUE(Log::contains("node Broken/B: bad value for \"anchorMin\""));
+    EXPECT_TRUE(Log::contains("node Broken/C: ProbeView: bad value"));
+    EXPECT_TRUE(Log::contains("node Broken/C: field \"gone\" names \"Nope/Nothing\""));
+    EXPECT_TRUE(Log::contains("node Broken/D: unknown key \"colour\""));
+    EXPECT_TRUE(Log::contains("node Broken: a child is not an object"));
+    EXPECT_EQ(errorLines(), 6);
+}
+
+TEST_F(TemplateLoaderTest, AnInactiveRootStaysHiddenUntilActivated) {
+    Node* root = make(R"({"name": "Toast", "active": false, "components": [{"type": "ProbeView"}]})");
+    auto* probe = root->getComponent<ProbeView>();
+    EXPECT_FALSE(root->activeSelf());
+    EXPECT_FALSE(probe->shown);
+    root->setActive(true);
+    EXPECT_TRUE(probe->shown);
+}
+
+TEST_F(TemplateLoaderTest, ATopThatIsNotANodeIsReported) {
+    EXPECT_EQ(make("[1, 2]"), nullptr);
+    EXPECT_EQ(errorLines(), 1);
+}
+
+TEST(TemplateSpritesTest, CollectsSpriteKeysAnywhereOnce) {
+    const Json j = Json::parse(R"({
+      "components": [{"type": "Image", "sprite": "Images/a.png", "normalSprite": "Images/b.png",
+                      "spriteName": "not a sprite", "sprites": ["Images/c.png", "Images/a.png"], "sprite2": "x"}],
+      "children": [{"components": [{"type": "Btn", "pressedSprite": "Images/d.png", "frameSprites": ["Images/e.png", 3],
+                                   "sprite": ""}]}]})");
+    std::vector<std::string> got;
+    TemplateLoader::collectSprites(j, got);
+    EXPECT_EQ(got, (std::vector<std::string>{"Images/a.png", "Images/b.png", "Images/c.png", "Images/d.png", "Images/e.png"}));
+}
+
+TEST(ComponentRegistryTest, EngineTypesAreRegistered) {
+    auto& r = ComponentRegistry::get();
+    for (const char* name : {"Image", "Text", "RectMask", "Canvas", "CanvasScaler", "CanvasGroup", "ScrollView",
+                             "VerticalLayoutGroup", "HorizontalLayoutGroup", "GridLayoutGroup", "SizeFitter",
+                             "LayoutElement", "SkeletonGraphic", "AudioSource"}) {
+        auto c = r.create(name);
+        ASSERT_TRUE(c) << name;
+        EXPECT_STREQ(c->typeName(), name);
+    }
+    EXPECT_FALSE(r.create("Nothing"));
+}
+
+}  // namespace
+}  // namespace eng
