@@ -1,0 +1,58 @@
+// Costs of the framework core: event dispatch and per-frame job stepping.
+#include <benchmark/benchmark.h>
+
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "framework/base/IManagerBase.h"
+#include "framework/mgr/JobScheduler.h"
+#include "framework/mgr/ObserverMgr.h"
+
+namespace {
+
+struct Receiver {
+    long hits = 0;
+    void OnEvent(const fw::UEvent& e) { hits += e.eventParams.getInt(0); }
+    void Tick() { ++hits; }
+};
+
+void resetServices() {
+    fw::IManagerBase::terminateAll();
+    eng::World::get().clear();
+    eng::Time::reset();
+}
+
+// One event with a two-element payload delivered to 100 bound listeners.
+void BM_DispatchTo100Listeners(benchmark::State& state) {
+    resetServices();
+    auto* bus = fw::ObserverMgr::Create();
+    std::vector<Receiver> receivers(100);
+    for (auto& r : receivers) bus->AddEventListener("ROLE_TALK_REPLY", fw::Listener::bind(&r, &Receiver::OnEvent));
+    for (auto _ : state) bus->DispatchEvent("ROLE_TALK_REPLY", {1, std::string("12:30")});
+    benchmark::DoNotOptimize(receivers[99].hits);
+    state.SetItemsProcessed(state.iterations() * 100);
+    resetServices();
+}
+BENCHMARK(BM_DispatchTo100Listeners);
+
+// One frame of the scheduler with `jobs` repeating jobs, every one due (interval 0) or every
+// one idle (an interval far away).
+void stepFrames(benchmark::State& state, float interval) {
+    resetServices();
+    auto* js = fw::JobScheduler::Create();
+    const int jobs = static_cast<int>(state.range(0));
+    std::vector<Receiver> receivers(static_cast<size_t>(jobs));
+    for (auto& r : receivers) js->schedule(fw::Listener::bind(&r, &Receiver::Tick), interval, -1);
+    for (auto _ : state) {
+        eng::Time::step(1.0f / 60.0f);
+        eng::World::get().updateComponents(eng::Time::deltaTime);
+    }
+    benchmark::DoNotOptimize(receivers[0].hits);
+    state.SetItemsProcessed(state.iterations() * jobs);
+    resetServices();
+}
+void BM_FrameWithDueJobs(benchmark::State& state) { stepFrames(state, 0); }
+void BM_FrameWithIdleJobs(benchmark::State& state) { stepFrames(state, 1.0e6f); }
+BENCHMARK(BM_FrameWithDueJobs)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithIdleJobs)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
