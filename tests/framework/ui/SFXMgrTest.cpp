@@ -1,0 +1,158 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
+#include "framework/mgr/SFXMgr.h"
+#include "game/config/AudioCF.h"
+#include "tests/framework/ui/UiFixture.h"
+
+namespace {
+
+// A silent mono 16-bit WAV of the given length.
+std::string wav(float seconds) {
+    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
+    std::string s;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
+    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    s += "data"; u32(bytes);
+    s.append(bytes, '\0');
+    return s;
+}
+
+class SFXMgrTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        for (const char* n : {"btnClick", "goldget", "typeWriter", "bgMain", "minigame_main"})
+            writeAsset(std::string("Assets/Bundles/SFX/") + n + ".mp3", wav(2));
+        writeAsset("Assets/Bundles/SFX/chatsound/7.mp3", wav(2));
+        sfx = fw::SFXMgr::Create();
+        sfx->init(uiRoot, AudioCF());
+        eng::AudioBackend::current().clearPlayed();
+    }
+    const std::vector<std::string>& played() { return eng::AudioBackend::current().played(); }
+    int playing(bool looping) {
+        int n = 0;
+        for (auto* s : sfx->sources()) n += s->isPlaying() && s->loop() == looping;
+        return n;
+    }
+    fw::SFXMgr* sfx = nullptr;
+};
+
+TEST_F(SFXMgrTest, StartsWithThreeSourcesOnThePlayLocation) {
+    EXPECT_EQ(sfx->sources().size(), 3u);
+    for (auto* s : sfx->sources()) EXPECT_EQ(s->node(), uiRoot);
+}
+
+TEST_F(SFXMgrTest, EffectsAndMusicPlayWhenTheSwitchesAreMissing) {
+    sfx->PlayEffect(SFXID::gold);
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    sfx->playAudio("SFX", "/chatsound/7.mp3", false, 1);
+    frames(2);
+    EXPECT_EQ(played(), (std::vector<std::string>{"goldget", "bgMain", "7"}));
+    EXPECT_EQ(playing(true), 1);
+}
+
+TEST_F(SFXMgrTest, SoundSwitchOffSilencesEffectsButNotMusic) {
+    fw::CacheUtils::saveData("CanPlaySound", "false");
+    sfx->PlayEffect(SFXID::btnClick);
+    sfx->playAudio("SFX", "/chatsound/7.mp3", false, 1);
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    frames(2);
+    EXPECT_EQ(played(), (std::vector<std::string>{"bgMain"}));
+}
+
+TEST_F(SFXMgrTest, MusicSwitchOffSilencesOnlyMusic) {
+    fw::CacheUtils::saveData("CanPlayMusic", "false");
+    fw::CacheUtils::saveData("CanPlaySound", "true");
+    sfx->playMusic(SFXID::bgMain, true, 1);
+    sfx->PlayEffect(SFXID::btnClick);
+    frames(2);
+    EXPECT_EQ(played(), (std::vector<std::string>{"btnClick"}));
+}
+
+TEST_F(SFXMgrTest, StopEffectStopsEveryOneShotWhateverTheId) {
+    // A frame apart, so the second finds the first source busy and takes another.
+    sfx->PlayEffect(SFXID::gold);
+    frames(2);
+    sfx->PlayEffect(SFXID::typeWriter);
+    sfx->playMusic(SFXID::bgMain, true, 1);
+    frames(2);
+    EXPECT_EQ(playing(false), 2);
+    sfx->stopEffect(SFXID::gold);
+    EXPECT_EQ(playing(false), 0);
+    EXPECT_EQ(playing(true), 1) << "music goes on";
+    sfx->stopMusic(SFXID::btnClick);
+    EXPECT_EQ(playing(true), 0);
+}
+
+TEST_F(SFXMgrTest, TwoMusicRequestsGiveTwoLoopingSources) {
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    sfx->playMusic(SFXID::minigame_main, true, 1);
+    frames(2);
+    EXPECT_EQ(playing(true), 2);
+    EXPECT_EQ(sfx->sources().size(), 5u) << "the three first sources are one-shot ones";
+    // Switching music the usual way reuses the stopped looping source.
+    sfx->stopMusic(SFXID::bgMain);
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    frames(2);
+    EXPECT_EQ(sfx->sources().size(), 5u);
+    EXPECT_EQ(playing(true), 1);
+}
+
+TEST_F(SFXMgrTest, PoolGrowsWhenEverySourceIsBusy) {
+    for (int i = 0; i < 3; ++i) {
+        sfx->PlayEffect(SFXID::gold);
+        frames(2);
+    }
+    EXPECT_EQ(sfx->sources().size(), 3u);
+    EXPECT_EQ(playing(false), 3);
+    sfx->PlayEffect(SFXID::gold);
+    EXPECT_EQ(sfx->sources().size(), 4u);
+    // Requests of one frame share the free source: their one-shots overlap on it.
+    sfx->PlayEffect(SFXID::btnClick);
+    EXPECT_EQ(sfx->sources().size(), 4u);
+}
+
+TEST_F(SFXMgrTest, IdWithoutARowDoesNothing) {
+    sfx->PlayEffect(SFXID::zhoubian);
+    sfx->playMusic(SFXID::zhoubian, true, 1);
+    EXPECT_EQ(store->pendingCount(), 0);
+    frames(2);
+    EXPECT_TRUE(played().empty());
+}
+
+TEST_F(SFXMgrTest, PauseAndResumeReachPoolAndRegisteredSources) {
+    sfx->playMusic(SFXID::bgMain, true, 1);
+    frames(2);
+    eng::Node* owner = eng::Node::create("Owner");
+    auto* own = owner->addComponent<eng::AudioSource>();
+    own->setClip(sfx->sources().back()->clip());
+    own->setLoop(true);
+    sfx->addDynamicSource(owner, own, 0);
+    EXPECT_TRUE(own->isPlaying());
+    sfx->pauseAllAudio();
+    EXPECT_EQ(playing(true), 0);
+    EXPECT_FALSE(own->isPlaying());
+    sfx->resumeAllAudio();
+    EXPECT_EQ(playing(true), 1);
+    EXPECT_TRUE(own->isPlaying());
+    // A registered source whose node has gone is skipped.
+    eng::Node::destroy(owner);
+    frame();
+    sfx->pauseAllAudio();
+    sfx->resumeAllAudio();
+    sfx->stopAllEffect();
+}
+
+TEST_F(SFXMgrTest, MusicClipsAreThoseNamedBgm) {
+    EXPECT_TRUE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("mainBgm", 1)));
+    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("bgMain", 1)));
+    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("mainbgm", 1)));
+    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(nullptr));
+}
+
+}  // namespace
