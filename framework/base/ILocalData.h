@@ -1,0 +1,78 @@
+#pragma once
+// Base of the save records: one payload in memory, stored whole as JSON text under one
+// settings key after every change. A stored text that does not parse is never thrown away: it
+// is kept under "<key>.damaged.<unix seconds>", one line is logged, and a new record starts.
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "framework/base/RecordFields.h"
+
+namespace fw {
+
+class LocalDataStore {
+public:
+    static std::optional<std::string> read(const std::string& key);
+    static bool write(const std::string& key, const std::string& text);
+    static void remove(const std::string& key);
+    // Stores `text` under a fresh backup key; the key used, or nothing when the write failed.
+    static std::optional<std::string> keepDamaged(const std::string& key, const std::string& text);
+};
+
+template <class T>
+class ILocalData {
+public:
+    virtual ~ILocalData() = default;
+
+    virtual std::string saveKey() const = 0;
+    virtual void InitData(bool isNew) {}
+    virtual T CreateData() = 0;
+
+    T& GetData() {
+        if (_data) return *_data;
+        bool isNew = true;
+        auto text = LocalDataStore::read(saveKey());
+        if (text && !text->empty()) {
+            T loaded{};
+            rec::Notes notes;
+            std::string error;
+            if (rec::readText(*text, loaded, notes, &error)) {
+                _data = std::make_unique<T>(std::move(loaded));
+                isNew = false;
+                if (!notes.empty()) {
+                    std::string all;
+                    for (const auto& n : notes) all += (all.empty() ? "" : "; ") + n;
+                    eng::Log::warning("Save record " + saveKey() + " loaded with defaults for: " + all);
+                }
+            } else {
+                auto backup = LocalDataStore::keepDamaged(saveKey(), *text);
+                if (backup) {
+                    eng::Log::error("Save record " + saveKey() + " is damaged (" + error + "); kept it as " + *backup +
+                                    " and started a new record");
+                } else {
+                    // Without a backup, writing would lose the only copy: keep it and do not save.
+                    _saveBlocked = true;
+                    eng::Log::error("Save record " + saveKey() + " is damaged (" + error +
+                                    ") and could not be backed up; this run will not overwrite it");
+                }
+            }
+        }
+        if (!_data) _data = std::make_unique<T>(CreateData());
+        InitData(isNew);
+        return *_data;
+    }
+
+    bool SaveData() {
+        if (!_data || _saveBlocked) return false;
+        return LocalDataStore::write(saveKey(), rec::writeText(*_data));
+    }
+    void ClearData() { LocalDataStore::remove(saveKey()); }
+    bool isLoaded() const { return _data != nullptr; }
+
+protected:
+    std::unique_ptr<T> _data;
+    bool _saveBlocked = false;
+};
+
+}  // namespace fw

@@ -1,0 +1,25 @@
+#pragma once
+// Which mini-game levels are open (key "CaseData").
+#include <string>
+
+#include "framework/base/ILocalData.h"
+#include "game/datas/CaseDataRunData.h"
+
+class CaseData : public fw::ILocalData<CaseDataRunData> {
+public:
+    std::string saveKey() const override { return "CaseData"; }
+    CaseDataRunData CreateData() override {
+        CaseDataRunData d;
+        d.lvRecord["1"] = true;
+        return d;
+    }
+    bool GetIsUnlock(int lv) {
+        auto& m = GetData().lvRecord;
+        auto it = m.find(std::to_string(lv));
+        return it != m.end() && it->second;
+    }
+    void SetIsUnlock(int lv) {
+        GetData().lvRecord[std::to_string(lv)] = true;
+        SaveData();
+    }
+};

@@ -1,0 +1,19 @@
+#pragma once
+// Online-time rewards by level 1..5 (element 0 unused): gold paid and minutes to wait.
+#include <memory>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "framework/base/SingleDataAsset.h"
+#include "game/definitions/DefinitionFile.h"
+
+class OnlineRewardDefinition : public fw::SingleDataAsset<OnlineRewardDefinition> {
+public:
+    std::vector<int> RewardsArray;
+    std::vector<int> TimesArray;
+    PALACE_RECORD_FIELDS(OnlineRewardDefinition, RewardsArray, TimesArray)
+
+    static std::unique_ptr<OnlineRewardDefinition> createDefault() {
+        return std::make_unique<OnlineRewardDefinition>(definitions::loadTable<OnlineRewardDefinition>("OnlineRewardDefinition"));
+    }
+};

@@ -1,0 +1,30 @@
+#include "game/mgr/UserSaveUtil.h"
+
+#include "engine/core/Log.h"
+#include "game/mgr/DataMgr.h"
+
+bool UserSaveUtil::InitSaveLocalData() {
+    DataMgr* dm = DataMgr::Instance();
+    if (dm && !dm->isLoaded()) {
+        eng::Log::error("Save records not loaded: the data files have not loaded" +
+                        (dm->hasFailed() ? " (" + dm->loadError() + ")" : std::string()));
+        return false;
+    }
+    _userData = std::make_unique<UserData>();
+    _userData->GetData();
+    _lotteryData = std::make_unique<LotteryData>();
+    _lotteryData->GetData();
+    _onlineData = std::make_unique<OnlineData>();
+    _onlineData->GetData();
+    _caseData = std::make_unique<CaseData>();
+    _caseData->GetData();
+    return true;
+}
+
+bool UserSaveUtil::GetTipsRecord() const {
+    return caseLv >= 0 && caseLv < 6 && caseTipsRecord[static_cast<std::size_t>(caseLv)];
+}
+
+void UserSaveUtil::SetTipsRecord() {
+    if (caseLv >= 0 && caseLv < 6) caseTipsRecord[static_cast<std::size_t>(caseLv)] = true;
+}

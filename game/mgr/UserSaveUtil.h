@@ -1,0 +1,36 @@
+#pragma once
+// Owner of the four save records and of the per-run state of the mini-game levels.
+#include <array>
+#include <memory>
+
+#include "framework/base/AllSceneSingletonVisible.h"
+#include "game/datas/CaseData.h"
+#include "game/datas/LotteryData.h"
+#include "game/datas/OnlineData.h"
+#include "game/datas/UserData.h"
+
+class UserSaveUtil : public fw::AllSceneSingletonVisible<UserSaveUtil> {
+public:
+    const char* typeName() const override { return "UserSaveUtil"; }
+
+    // Loads (or creates on the first launch) the four records, in this order. Refused, with a
+    // logged line, while the data files have not loaded: nothing may be written before them.
+    bool InitSaveLocalData();
+
+    UserData* GetUserData() { return _userData.get(); }
+    LotteryData* GetLotteryData() { return _lotteryData.get(); }
+    OnlineData* GetOnlineData() { return _onlineData.get(); }
+    CaseData* GetCaseData() { return _caseData.get(); }
+
+    bool GetTipsRecord() const;
+    void SetTipsRecord();
+
+    int caseLv = 1;
+    std::array<bool, 6> caseTipsRecord{};
+
+private:
+    std::unique_ptr<UserData> _userData;
+    std::unique_ptr<LotteryData> _lotteryData;
+    std::unique_ptr<OnlineData> _onlineData;
+    std::unique_ptr<CaseData> _caseData;
+};
