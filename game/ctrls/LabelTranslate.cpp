@@ -1,0 +1,33 @@
+#include "game/ctrls/LabelTranslate.h"
+
+#include "engine/assets/Props.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/base/Listener.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "game/config/EventName.h"
+#include "game/mgr/TextStrUtils.h"
+
+void LabelTranslate::readProps(const eng::Props& props) { stringID = props.getInt("stringID", stringID); }
+
+void LabelTranslate::onFirstShown() {
+    Refresh();
+    if (auto* bus = fw::ObserverMgr::Instance()) {
+        bus->AddEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &LabelTranslate::OnRefreshLanguage));
+        _listening = true;
+    }
+}
+
+void LabelTranslate::onDestroyed() {
+    if (!_listening) return;
+    if (auto* bus = fw::ObserverMgr::Instance())
+        bus->RemoveEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &LabelTranslate::OnRefreshLanguage));
+    _listening = false;
+}
+
+void LabelTranslate::OnRefreshLanguage(const fw::UEvent&) { Refresh(); }
+
+void LabelTranslate::Refresh() {
+    if (stringID <= 0 || !node()) return;
+    if (auto* label = node()->getComponent<eng::Text>()) label->text = TextStrUtils::GetString(stringID);
+}

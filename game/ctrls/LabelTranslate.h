@@ -1,0 +1,20 @@
+#pragma once
+// Keeps its node's text label on the text `stringID` in the current script (0 or less: leaves
+// the label alone), following RefreshLanguage.
+#include "engine/core/Component.h"
+#include "framework/mgr/UEvent.h"
+
+class LabelTranslate : public eng::Component {
+public:
+    const char* typeName() const override { return "LabelTranslate"; }
+    int stringID = 0;
+
+    void readProps(const eng::Props& props) override;
+    void onFirstShown() override;
+    void onDestroyed() override;
+    void Refresh();
+
+private:
+    void OnRefreshLanguage(const fw::UEvent& evt);
+    bool _listening = false;
+};
