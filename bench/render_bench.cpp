@@ -109,7 +109,10 @@ void BM_FrameTenLabelsChanging(benchmark::State& state) {
     int n = 0;
     for (auto _ : state) {
         ++n;
-        for (int i = 0; i < 10; ++i) s.labels[static_cast<size_t>(i) * 4 + 1]->text = "金币 " + std::to_string(n * 10 + i);
+        for (int i = 0; i < 10; ++i) {
+            const size_t k = static_cast<size_t>(i) * 4 + 1;
+            s.labels[k]->text = std::string(kLines[k % 9]) + std::to_string(n % 10);  // same length as before
+        }
         s.backend->renderFrame();
     }
     World::get().clear();
