@@ -54,8 +54,10 @@ AssetStore::~AssetStore() {
 }
 
 AssetStore& AssetStore::get() {
-    static AssetStore store;
-    return store;
+    // Never destroyed: its destructor would unhook from a frame loop that may already be gone
+    // at exit. The worker sleeps on its queue until the process ends.
+    static AssetStore* store = new AssetStore();
+    return *store;
 }
 
 void AssetStore::setRoot(std::string root) { _root = std::move(root); }
