@@ -1,0 +1,5 @@
+#include "game/ctrls/AdHandler.h"
+
+#include "engine/assets/ComponentRegistry.h"
+
+void AdHandler::registerType() { eng::ComponentRegistry::get().registerType<AdHandler>("AdHandler"); }

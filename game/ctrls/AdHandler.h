@@ -1,0 +1,12 @@
+#pragma once
+// Sits in the scene and receives the native side's answer to a rewarded video
+// (OnVideoReward("true") when the reward is earned).
+#include "framework/devices/RewardReceiver.h"
+
+class AdHandler : public fw::RewardReceiver {
+public:
+    const char* typeName() const override { return "AdHandler"; }
+    // The live handler (RewardReceiver::Instance, seen as an AdHandler).
+    static AdHandler* instance() { return dynamic_cast<AdHandler*>(fw::RewardReceiver::Instance); }
+    static void registerType();
+};
