@@ -201,7 +201,8 @@ void Image::draw(Renderer& r, const Affine& world, float alpha) {
 void Image::readProps(const Props& p) {
     if (p.has("sprite")) sprite = p.getSprite("sprite");
     color = p.getColor("color", color);
-    const std::string t = p.getString("type", type == Type::Sliced ? "Sliced" : "Simple");
+    // "type" of a template entry names the component itself, so the drawing type is "imageType".
+    const std::string t = p.getString("imageType", type == Type::Sliced ? "Sliced" : "Simple");
     type = t == "Sliced" ? Type::Sliced : Type::Simple;
     if (p.has("border")) {
         const Json& b = p.json()["border"];

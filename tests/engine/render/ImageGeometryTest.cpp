@@ -171,7 +171,7 @@ TEST_F(ImageComponent, PreserveAspectNativeSizeAndPreferredSize) {
 
 TEST_F(ImageComponent, ReadsItsTemplateValues) {
     auto sprite = makeSprite(64, 32, {1, 2, 3, 4});
-    const Json j = Json::parse(R"({"sprite":"Images/a.png","color":"#FF000080","type":"Sliced","border":[5,6,7,8],
+    const Json j = Json::parse(R"({"sprite":"Images/a.png","color":"#FF000080","imageType":"Sliced","border":[5,6,7,8],
         "fillMethod":"Radial360","fillAmount":1.5,"fillOrigin":"Left","fillClockwise":false,
         "preserveAspect":true,"raycastTarget":false,"nativeSize":true})");
     Props props(j, [&](const std::string& a) { return a == "Images/a.png" ? sprite : nullptr; });
