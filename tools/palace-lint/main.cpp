@@ -1,0 +1,249 @@
+// palace-lint: checks the content sources and the built asset folder.
+//
+//   palace-lint [--content DIR] [--assets DIR]
+//
+// One line per problem, "file: place: problem"; exit status 1 when there is any. Also prints,
+// per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
+// question; a reply is refused below 1 gold, and an ordinary reply takes only 1 when 1 is left).
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <queue>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "framework/base/RecordFields.h"
+#include "game/definitions/PavilionDefinition.h"
+#include "game/definitions/TitleDefinition.h"
+#include "game/excel/GameData.h"
+#include "game/excel/MapTaskGameData.h"
+#include "game/excel/TextStringData.h"
+#include "game/mgr/TextIds.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int problems = 0;
+
+void report(const std::string& file, const std::string& place, const std::string& what) {
+    std::cout << file << ": " << place << ": " << what << "\n";
+    ++problems;
+}
+
+template <class T>
+bool load(const fs::path& path, T& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        report(path.filename().string(), "file", "cannot be read");
+        return false;
+    }
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    rec::Notes notes;
+    std::string err;
+    if (!rec::readText(text, out, notes, &err)) {
+        report(path.filename().string(), "file", err);
+        return false;
+    }
+    for (const auto& n : notes) report(path.filename().string(), n.substr(0, n.find(':')), n.substr(n.find(':') + 2));
+    return true;
+}
+
+struct Walk {
+    bool canWin = false, canLose = false;
+    int leastReplies = -1;  // ordinary replies on the cheapest winning path
+};
+
+// Every path through the talk from line 0: lines without replies lead to the next line,
+// replies to their go_to. States are (line, score), with the score kept as the rules keep it.
+Walk walkTalk(const TalkContent& t) {
+    Walk w;
+    const int n = static_cast<int>(t.talk_list.size());
+    const int final = t.end_index - 1;
+    if (final < 0 || final >= n) return w;
+    int cap = 0;
+    for (const auto& l : t.talk_list)
+        for (const auto& c : l.choose_list) cap += std::max(0, c.score);
+    using State = std::pair<int, int>;  // (line, score)
+    std::map<State, int> best;          // least ordinary replies to reach the state
+    std::priority_queue<std::tuple<int, int, int>, std::vector<std::tuple<int, int, int>>, std::greater<>> open;
+    open.emplace(0, 0, 0);
+    best[{0, 0}] = 0;
+    while (!open.empty()) {
+        auto [cost, line, score] = open.top();
+        open.pop();
+        if (best[{line, score}] < cost) continue;
+        const TalkList& l = t.talk_list[static_cast<std::size_t>(line)];
+        if (line == final) {
+            for (const auto& c : l.choose_list) {
+                int s = std::max(0, score + c.score);
+                if (s >= t.pass_score) {
+                    w.canWin = true;
+                    if (w.leastReplies < 0 || cost < w.leastReplies) w.leastReplies = cost;
+                } else {
+                    w.canLose = true;
+                }
+            }
+            continue;
+        }
+        auto push = [&](int next, int s, int c) {
+            if (next < 0 || next >= n) return;
+            s = std::min(s, cap);
+            auto it = best.find({next, s});
+            if (it != best.end() && it->second <= c) return;
+            best[{next, s}] = c;
+            open.emplace(c, next, s);
+        };
+        if (l.choose_list.empty()) {
+            push(line + 1, score, cost);
+        } else {
+            for (const auto& c : l.choose_list) push(c.go_to == 0 ? line + 1 : c.go_to, std::max(0, score + c.score), cost + 1);
+        }
+    }
+    return w;
+}
+
+void checkAsset(const fs::path& assets, const std::string& address, const std::string& file, const std::string& place) {
+    if (assets.empty()) return;
+    if (!fs::exists(assets / "Assets" / "Bundles" / address)) report(file, place, "missing asset Assets/Bundles/" + address);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path content = "content/data", assets;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--content" && i + 1 < argc) content = argv[++i];
+        else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
+        else {
+            std::cerr << "usage: palace-lint [--content DIR] [--assets DIR]\n";
+            return 2;
+        }
+    }
+
+    TextStringData texts;
+    std::set<int> textIds;
+    if (load(content / "TextString.json", texts)) {
+        for (std::size_t i = 0; i < texts.TextString.size(); ++i) {
+            const auto& t = texts.TextString[i];
+            textIds.insert(t.id);
+            if (t.id != static_cast<int>(i) + 1)
+                report("TextString.json", "TextString[" + std::to_string(i) + "]",
+                       "id " + std::to_string(t.id) + " should be " + std::to_string(i + 1) + " (ids 1..N without gaps)");
+            if (t.zh.empty()) report("TextString.json", "text " + std::to_string(t.id), "empty text");
+        }
+        auto need = [&](int id, const std::string& who) {
+            if (id < 1 || id > static_cast<int>(texts.TextString.size()))
+                report("TextString.json", "text " + std::to_string(id), "missing; used by " + who);
+        };
+        for (int id : TextIds::used) need(id, "a screen");
+        for (int id : TextIds::alsoUsed) need(id, "a screen");
+        for (int id = TextIds::firstNamePart; id <= TextIds::lastNamePart; ++id) need(id, "the name test");
+    }
+
+    TitleDefinition titles;
+    if (load(content / "TitleDefinition.json", titles)) {
+        for (std::size_t i = 0; i < titles.TitleObjects.size(); ++i)
+            if (!textIds.count(titles.TitleObjects[i].nameID))
+                report("TitleDefinition.json", "TitleObjects[" + std::to_string(i) + "]",
+                       "nameID " + std::to_string(titles.TitleObjects[i].nameID) + " is not a text id");
+    }
+    PavilionDefinition maps;
+    if (load(content / "PavilionDefinition.json", maps)) {
+        for (const auto& m : maps.PavilionObjects) {
+            const std::string place = "map " + std::to_string(m.id);
+            if (m.type < 1 || m.type > 4) report("PavilionDefinition.json", place, "type must be 1 to 4");
+            if (m.type == 2 && m.num <= 0) report("PavilionDefinition.json", place, "a map for sale needs a price");
+            checkAsset(assets, "Backgrounds/type1/" + std::to_string(m.id) + ".png", "PavilionDefinition.json", place);
+            checkAsset(assets, "Backgrounds/type2/" + std::to_string(m.id) + ".png", "PavilionDefinition.json", place);
+        }
+    }
+
+    GameData game;
+    if (load(content / "Main.json", game)) {
+        std::map<int, const RoleCfgData*> roles;
+        for (const auto& r : game.RoleCfgData) roles[std::atoi(r.id.c_str())] = &r;
+        auto talkExists = [&](int role, int talk) {
+            auto it = roles.find(role);
+            if (it == roles.end()) return false;
+            for (const auto& t : it->second->role_talk_list)
+                if (t.talk_id == talk) return true;
+            return false;
+        };
+        for (const auto& r : game.RoleCfgData) {
+            const int roleId = std::atoi(r.id.c_str());
+            checkAsset(assets, "ProfilePicture/Profile/r/" + r.res_id + ".png", "Main.json", "role " + r.id);
+            for (const auto& t : r.role_talk_list) {
+                const std::string where = "role " + r.id + " talk " + std::to_string(t.talk_id);
+                const int n = static_cast<int>(t.talk_list.size());
+                auto inTalk = [&](int oneBased, const char* what) {
+                    if (oneBased < 1 || oneBased > n)
+                        report("Main.json", where, std::string(what) + " " + std::to_string(oneBased) + " is outside the talk (1.." + std::to_string(n) + ")");
+                };
+                inTalk(t.end_index, "end_index");
+                inTalk(t.win_index, "win_index");
+                inTalk(t.lost_index, "lost_index");
+                if (t.goto_role >= 1 && t.goto_talkid >= 1) {
+                    if (!talkExists(t.goto_role, t.goto_talkid))
+                        report("Main.json", where, "goto_role " + std::to_string(t.goto_role) + " goto_talkid " + std::to_string(t.goto_talkid) + " does not exist");
+                } else {
+                    int created = t.create_role == 0 ? roleId + 1 : t.create_role;
+                    if (!roles.count(created)) report("Main.json", where, "create_role names role " + std::to_string(created) + ", which does not exist");
+                    else if (!talkExists(created, 1)) report("Main.json", where, "role " + std::to_string(created) + " has no talk 1");
+                }
+                for (int i = 0; i < n; ++i) {
+                    const auto& l = t.talk_list[static_cast<std::size_t>(i)];
+                    const std::string line = where + " line " + std::to_string(i);
+                    if (!l.choose_list.empty() && i > t.end_index - 1 && t.end_index >= 1)
+                        report("Main.json", line, "asks a reply past the final question (end_index " + std::to_string(t.end_index) + ")");
+                    if (l.choose_list.size() > 3) report("Main.json", line, "more than three replies");
+                    for (std::size_t c = 0; c < l.choose_list.size(); ++c)
+                        if (l.choose_list[c].go_to < 0 || l.choose_list[c].go_to >= n)
+                            report("Main.json", line + " reply " + std::to_string(c), "go_to " + std::to_string(l.choose_list[c].go_to) + " is outside the talk");
+                    if (r.group && !l.res_id.empty())
+                        checkAsset(assets, "ProfilePicture/Profile/r/" + l.res_id + ".png", "Main.json", line);
+                    if (l.audioid > 0) checkAsset(assets, "SFX/chatsound/" + std::to_string(l.audioid) + ".mp3", "Main.json", line);
+                }
+                for (std::size_t p = 0; p < t.friend_talk_list.size(); ++p) {
+                    const auto& post = t.friend_talk_list[p];
+                    if (!roles.count(post.id)) report("Main.json", where + " post " + std::to_string(p), "author role " + std::to_string(post.id) + " does not exist");
+                    if (!post.res_id.empty()) checkAsset(assets, "Images/Pictures/" + post.res_id + ".png", "Main.json", where + " post " + std::to_string(p));
+                }
+                if (t.end_index >= 1 && t.end_index <= n) {
+                    if (t.talk_list[static_cast<std::size_t>(t.end_index - 1)].choose_list.empty())
+                        report("Main.json", where, "the final question (line " + std::to_string(t.end_index - 1) + ") offers no reply");
+                    Walk w = walkTalk(t);
+                    if (!w.canWin) report("Main.json", where, "cannot be won: no replies reach pass_score " + std::to_string(t.pass_score));
+                    if (!w.canLose) report("Main.json", where, "cannot be lost: every path reaches pass_score");
+                    if (w.canWin) std::cout << "gold: " << where << ": " << (2 * w.leastReplies + 1) << " least to win\n";
+                }
+            }
+        }
+    }
+
+    MapTaskGameData house;
+    if (load(content / "House.json", house)) {
+        std::set<int> ids;
+        for (const auto& t : house.MapTaskData) {
+            const std::string where = "task " + std::to_string(t.id);
+            if (!ids.insert(t.id).second) report("House.json", where, "id used twice");
+            if (t.kind != 1 && t.kind != 2 && t.kind != 3 && t.kind != 100) report("House.json", where, "kind must be 1, 2, 3 or 100");
+            if (t.kind != 100 && t.imgName.empty()) report("House.json", where, "a task needs imgName");
+            if (t.isreward && t.rewardnum.size() != 2) report("House.json", where, "rewardnum must be [coins, gold]");
+            for (const auto& img : t.imgName) checkAsset(assets, "Furniture/hh_" + img + ".png", "House.json", where);
+            if (!t.smallimg.empty()) checkAsset(assets, "FurnitureSmall/hh_" + t.smallimg + ".png", "House.json", where);
+        }
+    }
+
+    if (!assets.empty()) {
+        for (const char* f : {"Jsons/Main.json", "Jsons/TextString.json", "Jsons/House.json", "Jsons2/Main.json", "Jsons2/House.json"})
+            checkAsset(assets, f, "data files", f);
+    }
+    if (problems) std::cout << problems << " problem(s)\n";
+    return problems ? 1 : 0;
+}
