@@ -65,4 +65,18 @@ public:
     int GetRoleStateNum(int state, int sex = 0);
     void AddFriendRole(int role_id);
     std::vector<int>& GetFriendRole(int sex = 0) { return GetData().FriendArray; }
+
+    // ---- chat operations (the reply rules; defined in game/datas/UserDataChat.cpp) ----
+    void SetTalkNextTime(int role_id, std::int64_t second);
+    // Records reply `choose` to line `index`; a stale or unknown reply costs and changes nothing.
+    void ChatReplyRecord(int role_id, int talk_id, int index, int choose);
+    // Delivers every role line that has come due; the main tick calls it once a second.
+    void updateTalkRecord();
+    void ResetTalkRecord(int role_id, int talk_id);
+    void SetTalkRecordHelp(int role_id, int talk_id, int is_help);
+    // Circle posts, as far as a won talk publishes them.
+    void AddFriendTalk(int RoleId, int talk_id);
+    bool GetTrendsCircle() { return GetData().TrendsCircle; }
+    bool SetTrendsCircle(bool val);
+    // ---- end of chat operations ----
 };

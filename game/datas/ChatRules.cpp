@@ -1,0 +1,66 @@
+#include "game/datas/ChatRules.h"
+
+#include <algorithm>
+
+#include "game/datas/TalkListData.h"
+#include "game/excel/TalkContent.h"
+
+namespace chat {
+
+const TalkList* lineOf(const TalkContent& talk, int index) {
+    if (index < 0 || index >= static_cast<int>(talk.talk_list.size())) return nullptr;
+    return &talk.talk_list[static_cast<std::size_t>(index)];
+}
+
+const ChooseList* replyOf(const TalkContent& talk, int index, int choose) {
+    const TalkList* line = lineOf(talk, index);
+    if (!line || choose < 0 || choose >= static_cast<int>(line->choose_list.size())) return nullptr;
+    return &line->choose_list[static_cast<std::size_t>(choose)];
+}
+
+int nextLineIndex(const TalkContent* talk, const TalkListData* data) {
+    if (!talk || !data) return -1;
+    int next = 0;
+    if (!data->TalkRecord.empty()) {
+        const TalkRecordData& last = data->TalkRecord.back();
+        if (last.Index + 1 == talk->end_index) {
+            next = data->Lover < talk->pass_score ? talk->lost_index - 1 : talk->win_index - 1;
+        } else if (last.Choose == -1) {
+            next = last.Index + 1;
+        } else {
+            const ChooseList* reply = replyOf(*talk, last.Index, last.Choose);
+            if (!reply) return -1;
+            next = reply->go_to == 0 ? last.Index + 1 : reply->go_to;
+        }
+    }
+    return lineOf(*talk, next) ? next : -1;
+}
+
+int utf16Length(const std::string& utf8) {
+    int n = 0;
+    for (unsigned char c : utf8) {
+        if ((c & 0xC0) == 0x80) continue;  // continuation byte
+        n += (c >= 0xF0) ? 2 : 1;          // four-byte characters are surrogate pairs
+    }
+    return n;
+}
+
+std::string utf16Prefix(const std::string& utf8, int units) {
+    std::size_t i = 0;
+    int n = 0;
+    while (i < utf8.size()) {
+        const unsigned char c = static_cast<unsigned char>(utf8[i]);
+        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+        const int w = c >= 0xF0 ? 2 : 1;
+        if (n + w > units) break;
+        n += w;
+        i += len;
+    }
+    return utf8.substr(0, std::min(i, utf8.size()));
+}
+
+bool hiddenByHelp(int score, const TalkRecordData& record) {
+    return (score < 0 && record.IsHelp == 1) || (score <= 9 && record.IsHelp2 == 1);
+}
+
+}  // namespace chat

@@ -1,0 +1,42 @@
+#pragma once
+// Small pure pieces of the chat rules, shared by the player record and the chat screen so that
+// both read a talk the same way.
+#include <cstdint>
+#include <string>
+
+struct ChooseList;
+struct TalkContent;
+struct TalkList;
+struct TalkListData;
+struct TalkRecordData;
+
+namespace chat {
+
+// Seconds from a reply to the role's next line; the fast-reply roles answer sooner.
+constexpr std::int64_t kReplyWait = 25;
+constexpr std::int64_t kFastReplyWait = 2;
+// Gold for the hurry button.
+constexpr int kHurryCost = 4;
+// A circle post the player has not answered yet.
+constexpr int kPostNotAnswered = 100;
+// The text that stands for a sticker.
+inline const std::string kStickerText = "表情";
+
+// Line `index` of a talk, or null outside the talk.
+const TalkList* lineOf(const TalkContent& talk, int index);
+// Reply `choose` of line `index`, or null when the line does not offer it.
+const ChooseList* replyOf(const TalkContent& talk, int index, int choose);
+// The line the tick delivers after the talk's last record, or -1 when there is none: after
+// the final question the won or lost line, after a reply its go_to (0: the next line), else
+// the next line. Indexes outside the talk are -1 too.
+int nextLineIndex(const TalkContent* talk, const TalkListData* data);
+
+// Number of UTF-16 code units of a UTF-8 text (how long a line counts for the bubbles).
+int utf16Length(const std::string& utf8);
+// The first `units` UTF-16 code units of a UTF-8 text, never splitting a character.
+std::string utf16Prefix(const std::string& utf8, int units);
+
+// Whether reply `score` is hidden by the helps used on its line.
+bool hiddenByHelp(int score, const TalkRecordData& record);
+
+}  // namespace chat
