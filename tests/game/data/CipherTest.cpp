@@ -2,6 +2,9 @@
 
 #include "framework/utils/JsonUtils.h"
 
+using fw::CipherError;
+using fw::JsonUtils;
+
 namespace {
 const std::string kKey = "0123456789abcdef0123456789ABCDEF";
 const std::string kOtherKey = "ZYXWVUTSRQPONMLKJIHGFEDCBA987654";
