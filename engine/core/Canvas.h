@@ -8,6 +8,7 @@ namespace eng {
 
 class Canvas : public Component {
 public:
+    Canvas() { _coreKind = CoreKind::Canvas; }
     const char* typeName() const override { return "Canvas"; }
     int sortOrder = 0;
     bool overrideSorting = false;
@@ -26,6 +27,7 @@ public:
 // Multiplies the alpha of everything below; can stop the subtree from catching pointers.
 class CanvasGroup : public Component {
 public:
+    CanvasGroup() { _coreKind = CoreKind::CanvasGroup; }
     const char* typeName() const override { return "CanvasGroup"; }
     float alpha = 1;
     bool blocksPointers = true;

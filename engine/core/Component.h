@@ -25,6 +25,10 @@ public:
     const AliveToken& aliveToken() const { return _alive; }
     // Type name used by templates (set by the registry when created from a template).
     virtual const char* typeName() const { return "Component"; }
+    // Canvases and canvas groups mark themselves so that the per-frame tree walks can find them
+    // without a dynamic cast per component.
+    enum class CoreKind : unsigned char { Other, Canvas, CanvasGroup };
+    CoreKind coreKind() const { return _coreKind; }
 
     // Lifecycle hooks, called by the node and the frame loop.
     virtual void onCreated() {}     // right after the component is added
@@ -68,6 +72,9 @@ public:
     virtual bool masksChildren() const { return false; }
     // Graphics expose their tint so that fades and colour tweens work on any of them.
     virtual Color* tintColor() { return nullptr; }
+
+protected:
+    CoreKind _coreKind = CoreKind::Other;
 
 private:
     friend class Node;

@@ -32,12 +32,13 @@ struct Builder {
         const Affine world = parentWorld * n->localToParent();
         Canvas* cv = nullptr;
         for (auto& c : n->components()) {
-            if (!c->enabled()) continue;
-            if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+            if (!c->enabled() || c->coreKind() == Component::CoreKind::Other) continue;
+            if (c->coreKind() == Component::CoreKind::CanvasGroup) {
+                auto* g = static_cast<CanvasGroup*>(c.get());
                 alpha *= g->alpha;
                 blocks = blocks && g->blocksPointers;
             } else if (!cv) {
-                cv = dynamic_cast<Canvas*>(c.get());
+                cv = static_cast<Canvas*>(c.get());
             }
         }
         if (layer == kNone || (cv && (cv->overrideSorting || !n->parent()))) layer = open(cv ? cv->sortOrder : 0);

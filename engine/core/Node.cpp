@@ -198,7 +198,10 @@ Vec2 Node::localPosition() const {
 }
 
 Affine Node::localToParent() const {
-    return Affine::translate(localPosition()) * Affine::rotateDeg(rotationZ) * Affine::scale({localScale.x, localScale.y});
+    const Vec2 p = localPosition();
+    // Most nodes are not turned: skip the trigonometry (this runs for every node every frame).
+    if (rotationZ == 0) return {localScale.x, 0, 0, localScale.y, p.x, p.y};
+    return Affine::translate(p) * Affine::rotateDeg(rotationZ) * Affine::scale({localScale.x, localScale.y});
 }
 
 Affine Node::localToWorld() const {
