@@ -46,6 +46,8 @@ public:
     static Node* hitTest(Vec2 designPoint);
     // Whether a design point lies on `n`'s rect (rotation and scale included).
     static bool containsDesignPoint(const Node* n, Vec2 designPoint);
+    // The same for a screen pixel (drop targets test where a finger let go).
+    static bool containsScreenPoint(const Node* n, Vec2 screenPixel) { return containsDesignPoint(n, screenToDesign(screenPixel)); }
 
     // Conversions through the root canvas's scale.
     static Vec2 screenToDesign(Vec2 screenPixel);

@@ -48,6 +48,8 @@ public:
     void stopMovement() { _velocity = {}; }
     bool dragging() const { return _dragging; }
 
+    // The whole viewport takes drags, also where the content shows no picture.
+    bool catchesPointer() const override { return true; }
     unsigned pointerMask() const override { return PDrag | PScroll; }
     void onBeginDrag(PointerEvent& ev) override;
     void onDrag(PointerEvent& ev) override;

@@ -117,4 +117,6 @@ TEST_F(HitTestTest, ScreenAndDesignConversionsFlipY) {
     EXPECT_NEAR(local.y, 0, 1e-3f);
     EXPECT_TRUE(Input::containsDesignPoint(n, {209, 309}));
     EXPECT_FALSE(Input::containsDesignPoint(n, {211, 300}));
+    EXPECT_TRUE(Input::containsScreenPoint(n, Input::designToScreen({191, 291})));
+    EXPECT_FALSE(Input::containsScreenPoint(n, Input::designToScreen({200, 289})));
 }

@@ -20,7 +20,6 @@ protected:
         ui = makeUiRoot();
         viewport = box("viewport", ui, {375, 667}, {400, 400});
         viewport->addComponent<TestMask>();
-        viewport->addComponent<Catcher>("viewport", 0);
         content = Node::create("content", viewport);
         content->setAnchors({0, 1}, {1, 1});
         content->pivot = {0.5f, 1};
