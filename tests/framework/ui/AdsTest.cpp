@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "framework/base/BaseButton.h"
+#include "framework/devices/NativeBridge.h"
+#include "framework/devices/PlatformAndroid.h"
+#include "framework/devices/PlatformEditor.h"
+#include "framework/devices/PlatformSimulated.h"
+#include "framework/devices/SimulatedAdScreen.h"
+#include "framework/devices/TestNativeBridge.h"
+#include "framework/mgr/AdsManager.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/mgr/ViewMgr.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/FBUtils.h"
+#include "game/config/AdType.h"
+#include "game/config/AudioCF.h"
+#include "game/config/VIEWCF.h"
+#include "game/ctrls/AdHandler.h"
+#include "tests/framework/ui/UiFixture.h"
+
+namespace {
+
+class ToastProbe : public fw::IView {
+public:
+    const char* typeName() const override { return "ToastProbe"; }
+    void Init(const fw::Args& list) override { texts.push_back(list.getString(0)); }
+    static inline std::vector<std::string> texts;
+};
+
+class AdsTest : public uitest::UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        fw::NativeBridge::clearAnswers();
+        ToastProbe::texts.clear();
+        eng::ComponentRegistry::get().registerType<ToastProbe>("ToastProbe");
+        writeAsset("Assets/Bundles/Templates/Toast.json", R"({"name": "Toast", "components": [{"type": "ToastProbe"}]})");
+        fw::ViewMgr::Create()->init(uiRoot, nullptr, nullptr, VIEWCF());
+        fw::SFXMgr::Create()->init(uiRoot, AudioCF());
+        fw::AdsManager::usePlatform(nullptr);
+        fw::AdsManager::Create()->Init();
+        fw::AdsUtils::Create();
+        blocks = &listen("blocktouch");
+    }
+    void TearDown() override {
+        fw::AdsManager::usePlatform(nullptr);
+        fw::NativeBridge::clearAnswers();
+        UiFixture::TearDown();
+    }
+    int analytics(const std::string& name) {
+        int n = 0;
+        for (auto& e : settings->analytics()) n += e.name == name;
+        return n;
+    }
+    std::vector<bool> blockValues() {
+        std::vector<bool> v;
+        for (auto& a : *blocks) v.push_back(a.getBool(0));
+        return v;
+    }
+    std::vector<fw::Args>* blocks = nullptr;
+};
+
+TEST_F(AdsTest, DesktopRewardSucceedsInsideTheCall) {
+    EXPECT_NE(dynamic_cast<fw::PlatformEditor*>(fw::AdsManager::Instance()->platform()), nullptr);
+    int rewards = 0;
+    std::vector<bool> blocksAtReward;
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] {
+        ++rewards;
+        blocksAtReward = blockValues();
+        EXPECT_FALSE(fw::AdsUtils::isWatchingAd);
+    });
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(blocksAtReward, (std::vector<bool>{true, false}));
+    EXPECT_EQ(analytics("ad_total"), 1);
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; });
+    EXPECT_EQ(analytics("ad_total"), 2) << "once per success, not once-only";
+    frames(3);
+    EXPECT_TRUE(ToastProbe::texts.empty());
+}
+
+TEST_F(AdsTest, DesktopBannerAndInterstitialLogTheirLines) {
+    fw::AdsUtils::ShowBanner(AdType::Any);
+    fw::AdsUtils::HideBanner();
+    fw::AdsUtils::ShowInsert(AdType::Any);
+    EXPECT_EQ(logCount("======播放banner======"), 1);
+    EXPECT_EQ(logCount("======隐藏banner======"), 1);
+    EXPECT_EQ(logCount("======播放插屏广告======"), 1);
+}
+
+class AndroidAdsTest : public AdsTest {
+protected:
+    void SetUp() override {
+        AdsTest::SetUp();
+        handler = eng::Node::create("AdHandler")->addComponent<AdHandler>();
+        bridge = std::make_shared<fw::TestNativeBridge>("true");
+        fw::AdsManager::Instance()->setPlatform(std::make_unique<fw::PlatformAndroid>(bridge));
+    }
+    AdHandler* handler = nullptr;
+    std::shared_ptr<fw::TestNativeBridge> bridge;
+};
+
+TEST_F(AndroidAdsTest, AnswerArrivesOnALaterFrame) {
+    ASSERT_EQ(AdHandler::instance(), handler);
+    int rewards = 0;
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; });
+    EXPECT_EQ(rewards, 0);
+    EXPECT_TRUE(fw::AdsUtils::isWatchingAd);
+    EXPECT_EQ(blockValues(), (std::vector<bool>{true}));
+    ASSERT_EQ(bridge->calls().size(), 1u);
+    EXPECT_EQ(bridge->calls()[0], (std::pair<std::string, std::string>{"ShowRewardVideo", ""}));
+    frame();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_FALSE(fw::AdsUtils::isWatchingAd);
+    EXPECT_EQ(blockValues(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(analytics("ad_total"), 1);
+}
+
+TEST_F(AndroidAdsTest, AnswerFalseGivesNoRewardAndTheNoAdToast) {
+    bridge->setAnswer("false");
+    int rewards = 0, fails = 0;
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; }, [&] { ++fails; });
+    frames(3);
+    EXPECT_EQ(rewards, 0);
+    EXPECT_EQ(fails, 1);
+    EXPECT_EQ(blockValues(), (std::vector<bool>{true, false}));
+    EXPECT_EQ(analytics("ad_total"), 0);
+    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{"No Ad！"}));
+}
+
+TEST_F(AndroidAdsTest, BridgeCallsAndTracking) {
+    fw::AdsUtils::ShowBanner(AdType::Any);
+    fw::AdsUtils::HideBanner();
+    fw::AdsUtils::ShowInsert(AdType::Any);
+    fw::FBUtils::LotEvent("ad_lottery1", false);
+    using Call = std::pair<std::string, std::string>;
+    EXPECT_EQ(bridge->calls(), (std::vector<Call>{{"ShowBanner", ""}, {"HideBanner", ""}, {"ShowInsert", ""},
+                                                  {"TrackEvent", "ad_lottery1"}}));
+}
+
+TEST_F(AndroidAdsTest, AnswerWithoutAStoredCallbackIsIgnored) {
+    handler->OnVideoReward("true");
+    fw::NativeBridge::postVideoAnswer("true");
+    frames(2);
+    EXPECT_EQ(fw::NativeBridge::pendingAnswers(), 0);
+}
+
+TEST_F(AdsTest, SimulatedScreenRewardsOnlyAfterItsCountdown) {
+    ASSERT_TRUE(fw::AdsManager::usePlatformByName("simulated"));
+    EXPECT_FALSE(fw::AdsManager::usePlatformByName("nonsense"));
+    fw::AdsManager::Instance()->setPlatform(nullptr);
+    fw::AdsManager::Instance()->Init();
+    int rewards = 0;
+    auto screen = [&] { return uiRoot->findChild("SimulatedAd"); };
+
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; });
+    ASSERT_NE(screen(), nullptr);
+    frames(10, 0.1f);
+    screen()->findDeep("BtnClose")->getComponent<fw::BaseButton>()->click();
+    frames(3);
+    EXPECT_EQ(rewards, 0) << "closed after 1 s of 5";
+    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{"No Ad！"}));
+    EXPECT_EQ(screen(), nullptr);
+
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; });
+    frames(52, 0.1f);
+    screen()->findDeep("BtnClose")->getComponent<fw::BaseButton>()->click();
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(blockValues(), (std::vector<bool>{true, false, true, false}));
+}
+
+}  // namespace
