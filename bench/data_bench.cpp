@@ -1,0 +1,129 @@
+// Data costs: deciphering and parsing the three built data files, saving a grown player
+// record, and, for scale, the bare cost of `openssl enc -d` on the same bytes and of writing
+// and syncing the same number of bytes to a file.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/prefs/SettingsStore.h"
+#include "framework/utils/CacheUtils.h"
+#include "framework/utils/JsonUtils.h"
+#include "game/datas/UserData.h"
+#include "game/mgr/DataMgr.h"
+
+namespace {
+
+std::string bundle(const std::string& rel) { return std::string(PALACE_BUILD_DIR) + "/assets/Assets/Bundles/" + rel; }
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+void BM_DecipherAndParseDataFiles(benchmark::State& state) {
+    const std::string main = readFile(bundle("Jsons/Main.json"));
+    const std::string text = readFile(bundle("Jsons/TextString.json"));
+    const std::string house = readFile(bundle("Jsons/House.json"));
+    if (main.empty() || text.empty() || house.empty()) {
+        state.SkipWithError("build the data files first (make palace_data)");
+        return;
+    }
+    const std::string& key = fw::JsonUtils::buildKey();
+    for (auto _ : state) {
+        GameData g;
+        TextStringData t;
+        MapTaskGameData h;
+        std::string r;
+        bool ok = DataMgr::parseDataFile(main, g, r, key) && DataMgr::parseDataFile(text, t, r, key) &&
+                  DataMgr::parseDataFile(house, h, r, key);
+        if (!ok) state.SkipWithError(r.c_str());
+        benchmark::DoNotOptimize(g);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (main.size() + text.size() + house.size())));
+}
+BENCHMARK(BM_DecipherAndParseDataFiles)->Unit(benchmark::kMillisecond);
+
+// For comparison: the openssl command deciphering the same bytes (process start included).
+void BM_OpensslEncDecipherSameBytes(benchmark::State& state) {
+    const std::string outer = readFile(bundle("Jsons/Main.json"));
+    if (outer.empty()) { state.SkipWithError("build the data files first"); return; }
+    auto j = rec::Json::parse(outer);
+    std::string raw;
+    fw::JsonUtils::base64Decode(j["encrypted"].get<std::string>(), raw);
+    const auto dir = std::filesystem::temp_directory_path() / "palace-bench";
+    std::filesystem::create_directories(dir);
+    const auto iv = raw.substr(0, 16), body = raw.substr(16);
+    std::ofstream((dir / "main.bin").string(), std::ios::binary) << body;
+    auto hex = [](const std::string& s) {
+        std::string h;
+        char b[3];
+        for (unsigned char c : s) { std::snprintf(b, sizeof b, "%02x", c); h += b; }
+        return h;
+    };
+    const std::string cmd = "openssl enc -d -aes-256-cbc -K " + hex(fw::JsonUtils::buildKey()) + " -iv " + hex(iv) +
+                            " -in " + (dir / "main.bin").string() + " -out " + (dir / "main.out").string();
+    for (auto _ : state) {
+        if (std::system(cmd.c_str()) != 0) { state.SkipWithError("openssl failed"); break; }
+        benchmark::DoNotOptimize(readFile((dir / "main.out").string()));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * body.size()));
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_OpensslEncDecipherSameBytes)->Unit(benchmark::kMillisecond);
+
+UserRunData grownRecord(int lines) {
+    UserRunData d;
+    RoleData r;
+    r.RoleId = 1;
+    TalkListData t;
+    for (int i = 0; i < lines; ++i) t.TalkRecord.push_back(TalkRecordData{i % 40, i % 3, "12:34", "12:35", 0, 0, false});
+    r.TalkList.push_back(std::move(t));
+    d.RoleList.push_back(std::move(r));
+    return d;
+}
+
+// One save of the player record with 5,000 delivered lines, through the settings store.
+void BM_SaveUserDataWith5000Lines(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "palace-bench-store";
+    std::filesystem::remove_all(dir);
+    eng::SettingsStore store;
+    if (!store.open(dir.string())) { state.SkipWithError(store.lastError().c_str()); return; }
+    fw::CacheUtils::setStore(&store);
+    const UserRunData d = grownRecord(5000);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string text = rec::writeText(d);
+        bytes = text.size();
+        fw::CacheUtils::saveData("UserData", text);
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+    fw::CacheUtils::setStore(nullptr);
+    store.close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_SaveUserDataWith5000Lines)->Unit(benchmark::kMillisecond);
+
+// For comparison: writing the same number of bytes to a plain file and syncing it.
+void BM_WriteAndSyncSameBytes(benchmark::State& state) {
+    const std::string text = rec::writeText(grownRecord(5000));
+    const auto path = std::filesystem::temp_directory_path() / "palace-bench-sync.bin";
+    for (auto _ : state) {
+        int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0) {
+            state.SkipWithError("write failed");
+        }
+        if (fd >= 0) ::close(fd);
+    }
+    state.counters["bytes"] = static_cast<double>(text.size());
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_WriteAndSyncSameBytes)->Unit(benchmark::kMillisecond);
+
+}  // namespace
