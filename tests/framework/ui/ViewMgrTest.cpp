@@ -275,4 +275,38 @@ TEST_F(ViewMgrTest, ViewOwnsItsSubscriptionsJobsAndImages) {
     EXPECT_EQ(fw::ObserverMgr::Instance()->listenerCount("PING"), 0);
 }
 
+// A 1 x 1 PNG.
+std::string tinyPng() {
+    const unsigned char b[] = {0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44, 0x52,
+                               0x00, 0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0x01, 0x08, 0x06, 0x00, 0x00, 0x00, 0x1f, 0x15, 0xc4,
+                               0x89, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x44, 0x41, 0x54, 0x78, 0xda, 0x63, 0x64, 0xf8, 0xcf, 0x50,
+                               0x0f, 0x00, 0x03, 0x86, 0x01, 0x80, 0x5a, 0x34, 0x7d, 0x6b, 0x00, 0x00, 0x00, 0x00, 0x49, 0x45,
+                               0x4e, 0x44, 0xae, 0x42, 0x60, 0x82};
+    return std::string(reinterpret_cast<const char*>(b), sizeof b);
+}
+
+TEST_F(ViewMgrTest, LoadedImagesAreKeptUntilDestroyAndDroppedAfterClose) {
+    const std::string address = "Assets/Bundles/Images/Role/1.png";
+    writeAsset(address, tinyPng());
+    open(VID::ChatView);
+    ProbeView* v = view(VID::ChatView);
+    int shown = 0;
+    v->LoadImage("Images", "/Role/1.png", [&](const eng::SpritePtr& s) { shown += s != nullptr; });
+    frames(2);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(v->caches.size(), 1u);
+    EXPECT_TRUE(store->isLoaded(address));
+    v->CloseView();
+    frame();
+    EXPECT_FALSE(store->isLoaded(address)) << "released with the view";
+
+    open(VID::MainMenu);
+    ProbeView* menu = view(VID::MainMenu);
+    menu->LoadImage("Images", "/Role/1.png", [&](const eng::SpritePtr&) { ++shown; });
+    menu->CloseView();
+    frames(3);
+    EXPECT_EQ(shown, 1) << "an image that arrives after the close is dropped";
+    EXPECT_FALSE(store->isLoaded(address));
+}
+
 }  // namespace
