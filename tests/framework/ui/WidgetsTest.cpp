@@ -3,7 +3,9 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/assets/TemplateLoader.h"
 #include "framework/base/BaseButton.h"
+#include "framework/configs/UiComponents.h"
 #include "framework/base/NodePoolInfo.h"
 #include "framework/mgr/NodePoolManager.h"
 #include "framework/mgr/SFXMgr.h"
@@ -111,6 +113,18 @@ TEST_F(WidgetsTest, DestroyedButtonStopsBouncing) {
     eng::Node::destroy(button->node());
     frame();
     EXPECT_EQ(eng::TweenManager::get().activeCount(), 0);
+}
+
+TEST_F(WidgetsTest, TemplatesSetTheButtonsSwitches) {
+    fw::registerUiComponents();
+    eng::TemplateAsset t;
+    t.address = "Assets/Bundles/Templates/Probe.json";
+    t.json = eng::Json::parse(R"({"name": "B", "components": [{"type": "BaseButton", "_sound": true, "_ani": false}]})");
+    eng::Node* n = eng::TemplateLoader::instantiate(t, uiRoot);
+    auto* b = n->getComponent<fw::BaseButton>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->_sound);
+    EXPECT_FALSE(b->_ani);
 }
 
 class PoolTest : public uitest::UiFixture {
