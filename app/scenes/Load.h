@@ -1,0 +1,31 @@
+#pragma once
+// The boot scene's component: creates every service in its fixed order, then on its first
+// frame starts the ads bridge, hands the view and audio managers their tables, logs the
+// start-up analytics, raises the loading cover and runs the three-step loading task whose last
+// step loads the scene "Main".
+#include <memory>
+
+#include "engine/core/Component.h"
+
+namespace eng { class Node; }
+namespace fw { class LifeCallbackEX; }
+
+class Load : public eng::Component {
+public:
+    const char* typeName() const override { return "Load"; }
+    static constexpr const char* kScene = "Load";
+    // Builds the boot scene: the UI root with its canvas, the input node, the loading cover and
+    // this component.
+    static void buildScene();
+
+    eng::Node* uiRoot = nullptr;
+    eng::Node* eventSystem = nullptr;
+    eng::Node* UILoading = nullptr;
+    eng::Node* uiCamera = nullptr;  // our renderer needs no camera; kept for the view manager's call
+
+    void onCreated() override;
+    void onFirstShown() override;
+
+private:
+    std::shared_ptr<fw::LifeCallbackEX> _task;
+};
