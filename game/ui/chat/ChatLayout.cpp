@@ -1,0 +1,28 @@
+#include "game/ui/chat/ChatLayout.h"
+
+#include <algorithm>
+
+#include "game/datas/ChatRules.h"
+
+namespace chat {
+
+int bubbleLines(const std::string& text) {
+    const int n = utf16Length(text);
+    return (n + kCharsPerLine - 1) / kCharsPerLine;
+}
+
+bool bubbleHasFixedWidth(const std::string& text) { return utf16Length(text) >= kFixedWidthFrom; }
+
+float roleBubbleHeight(const std::string& text, float templateHeight) {
+    const int lines = bubbleLines(text);
+    return lines >= 2 ? static_cast<float>(lines - 2) * 40 + 250 : templateHeight;
+}
+
+float playerBubbleHeight(const std::string& text, float templateHeight) {
+    const int lines = bubbleLines(text);
+    return lines > 1 ? static_cast<float>(lines - 1) * 100 + 100 : templateHeight;
+}
+
+int rowsIndex(int rows) { return std::clamp(rows, 0, 3); }
+
+}  // namespace chat

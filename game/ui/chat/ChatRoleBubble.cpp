@@ -1,0 +1,99 @@
+#include "game/ui/chat/ChatRoleBubble.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/base/BaseButton.h"
+#include "framework/base/Listener.h"
+#include "framework/configs/CustomBundle.h"
+#include "framework/mgr/SFXMgr.h"
+#include "game/ctrls/TypewriterEffect.h"
+#include "game/datas/ChatRules.h"
+#include "game/ui/chat/ChatBubbleParts.h"
+#include "game/ui/chat/ChatLayout.h"
+#include "game/ui/chat/ChatView.h"
+
+namespace {
+// Room the transcript takes below the voice button, per line of it.
+constexpr float kTranscriptTop = 140;
+constexpr float kTranscriptLine = 40;
+}  // namespace
+
+void ChatRoleBubble::fill(const LeftConfig& cfg, ChatView* view) {
+    config = cfg;
+    _view = eng::Weak<ChatView>(view);
+    eng::Node* root = node();
+    if (eng::Node* icon = root->find("info/icon")) {
+        if (view) {
+            eng::Weak<eng::Node> iconRef(icon);
+            view->LoadImage(fw::CustomBundle::ProfilePicture, cfg.image_icon, [iconRef](const eng::SpritePtr& sprite) {
+                if (eng::Node* n = iconRef.get())
+                    if (auto* img = n->getComponent<eng::Image>()) {
+                        img->sprite = sprite;
+                        img->color = eng::Color{1, 1, 1, 1};
+                    }
+            });
+        }
+        // The portrait is a button that does nothing visible.
+        if (auto* b = icon->getComponent<fw::BaseButton>()) b->AddEvent(fw::Listener::fromLambda(this, [](eng::Node*) {}));
+    }
+    if (auto* t = chat::textAt(root, "info/name")) t->text = cfg.label_name;
+    if (auto* t = chat::textAt(root, "info/timeLbl")) t->text = cfg.label_time;
+
+    if (cfg.label_talk == chat::kStickerText) {
+        chat::setActive(root, "content", false);
+        chat::setActive(root, "chatbiaoqing", true);
+        return;
+    }
+    if (cfg.audio_id != 0) {
+        chat::setActive(root, "content", false);
+        chat::setActive(root, "soundtalkbtn", true);
+        chat::setActive(root, "turntextbtn", true);
+        if (cfg.audio_time != 0)
+            if (auto* t = chat::textAt(root, "soundtalkbtn/Label")) t->text = std::to_string(cfg.audio_time) + "″";
+        if (eng::Node* b = root->find("soundtalkbtn"))
+            if (auto* btn = b->getComponent<fw::BaseButton>()) btn->AddEvent(fw::Listener::bind(this, &ChatRoleBubble::onSoundClick));
+        if (eng::Node* b = root->find("turntextbtn"))
+            if (auto* btn = b->getComponent<fw::BaseButton>()) btn->AddEvent(fw::Listener::bind(this, &ChatRoleBubble::onTurnTextClick));
+        return;
+    }
+    chat::setActive(root, "content", true);
+    chat::fillBubbleLabel(root, cfg.label_talk);
+    if (chat::bubbleLines(cfg.label_talk) >= 2)
+        root->setSize({root->size().x, chat::roleBubbleHeight(cfg.label_talk, root->size().y)});
+}
+
+void ChatRoleBubble::typeText() {
+    eng::Node* label = node()->find("content/label");
+    if (!label || !label->activeInHierarchy()) return;
+    auto* tw = label->getComponent<TypewriterEffect>();
+    if (!tw) tw = label->addComponent<TypewriterEffect>();
+    tw->StartTypeText(config.label_talk, 0);
+}
+
+void ChatRoleBubble::onSoundClick(eng::Node*) {
+    ChatView* view = _view.get();
+    if (!view || view->isPlaySound) return;
+    view->isPlaySound = true;
+    if (auto* sfx = fw::SFXMgr::Instance())
+        sfx->playAudio(fw::CustomBundle::SFX, "/chatsound/" + std::to_string(config.audio_id) + ".mp3", false, 1);
+    eng::Weak<ChatView> ref(view);
+    view->ScheduleOnce(fw::Listener::fromLambda(view, [ref] {
+                           if (ChatView* v = ref.get()) v->isPlaySound = false;
+                       }),
+                       static_cast<float>(config.audio_time));
+}
+
+void ChatRoleBubble::onTurnTextClick(eng::Node*) {
+    eng::Node* root = node();
+    eng::Node* box = root->find("soundtext");
+    if (!box || box->activeSelf()) return;
+    box->setActive(true);
+    // The bubble makes room for the transcript.
+    const float need = kTranscriptTop + kTranscriptLine * static_cast<float>(std::max(1, chat::bubbleLines(config.label_talk))) + 20;
+    if (root->size().y < need) root->setSize({root->size().x, need});
+    if (eng::Node* text = box->find("text"))
+        if (auto* tw = text->getComponent<TypewriterEffect>()) tw->StartTypeText(config.label_talk, 0);
+}

@@ -1,0 +1,658 @@
+#include "game/ui/chat/ChatView.h"
+
+#include "engine/assets/Props.h"
+#include "engine/assets/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "framework/base/BaseButton.h"
+#include "framework/base/Listener.h"
+#include "framework/configs/CustomBundle.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/mgr/ResLoader.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/mgr/ViewMgr.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/FBUtils.h"
+#include "framework/utils/IUtils.h"
+#include "framework/utils/TimeUtils.h"
+#include "game/config/AdType.h"
+#include "game/config/Config.h"
+#include "game/config/EventName.h"
+#include "game/config/RoleState.h"
+#include "game/config/SFXID.h"
+#include "game/config/VID.h"
+#include "game/datas/ChatRules.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/TextStrUtils.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/chat/ChatLayout.h"
+#include "game/ui/chat/ChatPlayerBubble.h"
+#include "game/ui/chat/ChatRoleBubble.h"
+#include "game/ui/chat/ChatSystemBubble.h"
+#include "game/ui/chat/ChooseFrameHandler.h"
+#include "game/ui/chat/ScrollViewHandler.h"
+
+namespace {
+
+constexpr float kMoveTime = 0.2f;
+constexpr int kTalkOverText = 33;  // "this talk is over"
+constexpr int kRewardsAtRecords = 8;
+// A reply scoring this or less, early in a talk, may be taken back (not with the first role).
+constexpr int kTakeBackScore = 5;
+constexpr int kTakeBackLastIndex = 8;
+// The second-chance button is worth showing only for waits longer than this.
+constexpr std::int64_t kSecondChanceWait = 3;
+// The bar turns magenta at this score; (255, 0, 230) as colour components saturates.
+constexpr int kHighScore = 50;
+const eng::Color kHighColor{1, 0, 1, 1};
+const eng::Color kLowColor{1, 1, 1, 1};
+enum Which { Left = 0, Right = 1, System = 2 };
+
+void playEffect(SFXID id) {
+    if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(id);
+}
+
+}  // namespace
+
+UserData* ChatView::user() {
+    auto* save = UserSaveUtil::Instance();
+    return save ? save->GetUserData() : nullptr;
+}
+
+void ChatView::readProps(const eng::Props& props) {
+    IView::readProps(props);
+    left_talk_template = props.getString("left_talk_template", left_talk_template);
+    right_talk_template = props.getString("right_talk_template", right_talk_template);
+    system_talk_template = props.getString("system_talk_template", system_talk_template);
+    if (auto s = props.getSprite("progressHighSprite")) progressHighSprite = s;
+    if (auto s = props.getSprite("progressLowSprite")) progressLowSprite = s;
+}
+
+void ChatView::bindField(const std::string& field, eng::Node* target) {
+    struct Slot {
+        const char* name;
+        eng::Weak<eng::Node> ChatView::*member;
+    };
+    static const Slot slots[] = {
+        {"TalkFrame", &ChatView::TalkFrame},       {"btnClose", &ChatView::btnClose},
+        {"chooseFrame", &ChatView::chooseFrame},   {"choices", &ChatView::choices},
+        {"replayWaitNode", &ChatView::replayWaitNode}, {"btnReplyNow", &ChatView::btnReplyNow},
+        {"btnReply", &ChatView::btnReply},         {"btnCloseTalk", &ChatView::btnCloseTalk},
+        {"btn_second", &ChatView::btn_second},     {"replyNowTips", &ChatView::replyNowTips},
+        {"_progressLbl", &ChatView::_progressLbl}, {"_progressImg", &ChatView::_progressImg},
+        {"role_name", &ChatView::role_name},
+    };
+    for (const auto& s : slots)
+        if (field == s.name) {
+            this->*(s.member) = eng::Weak<eng::Node>(target);
+            return;
+        }
+}
+
+RoleData* ChatView::roleData() const {
+    UserData* u = user();
+    return u ? u->GetCharaById(role_id) : nullptr;
+}
+
+TalkListData* ChatView::talkData() const {
+    UserData* u = user();
+    return u && talk_id != 0 ? u->GetTalkById(role_id, talk_id) : nullptr;
+}
+
+eng::Node* ChatView::content() const {
+    eng::Node* frame = TalkFrame.get();
+    if (!frame || frame->childCount() == 0 || frame->child(0)->childCount() == 0) return nullptr;
+    return frame->child(0)->child(0);
+}
+
+eng::ScrollView* ChatView::scrollView() const {
+    eng::Node* frame = TalkFrame.get();
+    return frame ? frame->getComponent<eng::ScrollView>() : nullptr;
+}
+
+ChooseFrameHandler* ChatView::frameHandler() const {
+    eng::Node* f = chooseFrame.get();
+    return f ? f->getComponent<ChooseFrameHandler>() : nullptr;
+}
+
+eng::Node* ChatView::helpIcon() const {
+    eng::Node* b = btnReply.get();
+    return b && b->childCount() > 0 ? b->child(0) : nullptr;
+}
+
+int ChatView::extNum() const {
+    ChooseFrameHandler* h = frameHandler();
+    return h ? h->ext_num : 0;
+}
+
+const TalkRecordData* ChatView::lastRecord() const {
+    TalkListData* t = talkData();
+    return t && !t->TalkRecord.empty() ? &t->TalkRecord.back() : nullptr;
+}
+
+const TalkList* ChatView::lastLine() const {
+    const TalkRecordData* r = lastRecord();
+    return r && _talk_config ? chat::lineOf(*_talk_config, r->Index) : nullptr;
+}
+
+bool ChatView::roleWaitsForPlayer() const {
+    RoleData* r = roleData();
+    return r && (r->State == RoleState::Wait_to_replay || r->State == RoleState::STATE_WAIT);
+}
+
+bool ChatView::showsCurrentTalk() const {
+    RoleData* r = roleData();
+    return r && r->CurTalkId == talk_id;
+}
+
+// ---- Opening ----
+
+void ChatView::Init(const fw::Args& list) {
+    role_id = list.getInt(0);
+    talk_id = list.getInt(1);
+    DataMgr* data = DataMgr::Instance();
+    _role_config = data ? data->getRoleConfig(role_id) : nullptr;
+    _talk_config = data ? data->getRoleTalkById(role_id, talk_id) : nullptr;
+    if (!_role_config || !_talk_config || !talkData())
+        eng::Log::warning("ChatView: role " + std::to_string(role_id) + " talk " + std::to_string(talk_id) +
+                          " is not in the configuration or the player's record");
+    // The bubble templates arrive on a later frame; the screen opens when all three are here.
+    fw::ResLoader* loader = fw::ResLoader::Instance();
+    const std::string names[3] = {left_talk_template, right_talk_template, system_talk_template};
+    _templatesPending = 3;
+    for (int i = 0; i < 3; ++i) {
+        if (!loader) {
+            onTemplate(i, nullptr);
+            continue;
+        }
+        eng::Weak<ChatView> self(this);
+        loader->LoadTemplate(
+            fw::CustomBundle::Templates, "/" + names[i] + ".json",
+            [self, i](const std::shared_ptr<eng::TemplateAsset>& t) {
+                if (ChatView* v = self.get()) v->onTemplate(i, t);
+            },
+            [self, i](const std::string&) {
+                if (ChatView* v = self.get()) v->onTemplate(i, nullptr);
+            });
+    }
+}
+
+void ChatView::onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& t) {
+    _templates[which] = t;
+    if (--_templatesPending == 0 && !isClose) Open();
+}
+
+void ChatView::SizeTalkFrame() {
+    const eng::Vec2 screen = fw::IUtils::GetScreen(node());
+    _size = {chat::kDesignWidth, screen.y - chat::kBottomBarHeight - chat::kTopBarHeight};
+    if (eng::Node* frame = TalkFrame.get()) frame->setSize(_size);
+}
+
+void ChatView::Open() {
+    // 1. The message area closes the reply panel when the player drags it.
+    if (eng::Node* frame = TalkFrame.get()) {
+        auto* h = frame->getComponent<ScrollViewHandler>();
+        if (!h) h = frame->addComponent<ScrollViewHandler>();
+        eng::Weak<ChatView> self(this);
+        h->OnBeginDragCallback = [self] {
+            if (ChatView* v = self.get()) v->MoveChooseFrame(0, false);
+        };
+    }
+    // 2. Size the area and hide the reply panel.
+    ScrollToBottom(kMoveTime);
+    SizeTalkFrame();
+    if (eng::Node* tips = replyNowTips.get()) tips->setActive(false);
+    _chooseFrameState = ChooseFrameState::Hide;
+    if (eng::Node* f = chooseFrame.get())
+        eng::Tweens::moveTo(f, _hideChooseFramPos, kMoveTime)->withEase(eng::Ease::Linear)->guard(this);
+    eng::Node* c = content();
+    if (c && TalkFrame.get() && c->size().y > _size.y)
+        eng::Tweens::moveYTo(TalkFrame.get(), chat::kViewListY[0], kMoveTime)->withEase(eng::Ease::Linear)->guard(this);
+    // 3. Second chance.
+    SetSecondVisible();
+    // 4. Title and score.
+    if (auto* t = role_name.get() ? role_name->getComponent<eng::Text>() : nullptr)
+        t->text = _role_config ? _role_config->name : "";
+    TalkListData* talk = talkData();
+    SetProgress(talk ? talk->Lover : 0, _talk_config ? _talk_config->all_score : 0);
+    // 5. Reply buttons.
+    if (eng::Node* list = choices.get())
+        for (int i = 0; i < list->childCount(); ++i)
+            if (auto* b = list->child(i)->getComponent<fw::BaseButton>())
+                b->AddEvent(fw::Listener::fromLambda(this, [this, i](eng::Node*) { OnChoose(i); }));
+    // 6, 7. Bubbles and replies.
+    BuildBubbles();
+    UpdateChooseFrame();
+    // 8. Events and buttons.
+    RegisterObserver(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &ChatView::OnRoleReplyTalk));
+    RegisterObserver(EventName::PLAYER_TALK_REPLY, fw::Listener::bind(this, &ChatView::OnPlayerReplyTalk));
+    RegisterObserver(EventName::OnUpdateChatProgress, fw::Listener::bind(this, &ChatView::OnUpdateChatProgress));
+    RegisterObserver(EventName::ROLE_UPLEVEL, fw::Listener::bind(this, &ChatView::OnRoleUplevel));
+    wireButton(btnClose, &ChatView::OnClickClose);
+    wireButton(btnReplyNow, &ChatView::OnClickReplyNow);
+    wireButton(btnReply, &ChatView::OnClickReply);
+    wireButton(btnCloseTalk, &ChatView::OnClickCloseTalk);
+    wireButton(btn_second, &ChatView::OnClickSecond);
+    if (isFinishedTalking)
+        if (eng::Node* w = replayWaitNode.get()) w->setActive(true);
+    // 9. The main menu steps aside while a chat is open.
+    if (auto* vm = fw::ViewMgr::Instance()) vm->CloseViewById(VID::MainMenu);
+    _opened = true;
+}
+
+void ChatView::wireButton(const eng::Weak<eng::Node>& n, void (ChatView::*method)(eng::Node*)) {
+    eng::Node* node = n.get();
+    if (!node) return;
+    auto* b = node->getComponent<fw::BaseButton>();
+    if (!b) b = node->addComponent<fw::BaseButton>();
+    b->AddEvent(fw::Listener::bind(this, method));
+}
+
+void ChatView::SetProgress(int lover, int allScore) {
+    eng::Node* img = _progressImg.get();
+    if (auto* image = img ? img->getComponent<eng::Image>() : nullptr) {
+        image->fillAmount = allScore > 0 ? static_cast<float>(lover) / static_cast<float>(allScore) : 0.0f;
+        const bool high = lover >= kHighScore;
+        image->color = high ? kHighColor : kLowColor;
+        if (high && progressHighSprite) image->sprite = progressHighSprite;
+        if (!high && progressLowSprite) image->sprite = progressLowSprite;
+    }
+    if (auto* t = _progressLbl.get() ? _progressLbl->getComponent<eng::Text>() : nullptr) t->text = std::to_string(lover);
+}
+
+LeftConfig ChatView::leftConfigFor(const TalkList& line, const std::string& time) const {
+    LeftConfig cfg;
+    const bool group = _role_config && _role_config->group;
+    const std::string pic = group ? line.res_id : (_role_config ? _role_config->res_id : "");
+    cfg.image_icon = "/Profile/r/" + pic + ".png";
+    cfg.label_name = group ? line.name : (_role_config ? _role_config->name : "");
+    cfg.label_talk = line.talk;
+    cfg.label_time = time;
+    cfg.audio_id = line.audioid;
+    cfg.audio_time = line.audiotime;
+    return cfg;
+}
+
+void ChatView::BuildBubbles() {
+    TalkListData* talk = talkData();
+    if (!talk || !_talk_config) return;
+    // 1, 2. One bubble per delivered line, and the player's reply after it.
+    for (const TalkRecordData& rec : talk->TalkRecord) {
+        const TalkList* line = chat::lineOf(*_talk_config, rec.Index);
+        if (!line) continue;
+        if (line->system)
+            AddSystemNotice(line->talk);
+        else
+            AddRoleBubble(leftConfigFor(*line, rec.RoleTime));
+        if (rec.Choose != -1)
+            if (const ChooseList* reply = chat::replyOf(*_talk_config, rec.Index, rec.Choose))
+                AddPlayerBubble(RightConfig{reply->talk, rec.PlayerTime});
+    }
+    // 3.
+    ScrollToBottom(kMoveTime);
+    // 4. A talk is finished once its last line has been answered.
+    const TalkRecordData* last = lastRecord();
+    const TalkList* line = lastLine();
+    if (!last || !line) return;
+    const TalkList* final = _talk_config->talk_list.empty() ? nullptr : &_talk_config->talk_list.back();
+    isFinishedTalking = final && line->talk == final->talk && last->Choose != -1;
+    // 5, 6. A line that needs no reply lets the role go on typing; only the talk in progress
+    // moves the role on.
+    if (!line->choose_list.empty())
+        isVisibleSecond = false;
+    else if (showsCurrentTalk())
+        scheduleAfterLine(*line);
+    if (Config::isFastReplyRole(role_id))
+        if (RoleData* r = roleData(); r && showsCurrentTalk()) r->NextTime = fw::TimeUtils::GetTimeBySecond() + chat::kFastReplyWait;
+}
+
+void ChatView::scheduleAfterLine(const TalkList& line) {
+    UserData* u = user();
+    if (!u) return;
+    u->SetRoleState(role_id, RoleState::reply);
+    if (line.nextReplyTime > 0)
+        if (RoleData* r = roleData())
+            r->NextTime = fw::TimeUtils::GetTimeBySecond() + (isVisibleSecond ? 0 : line.nextReplyTime);
+}
+
+eng::Node* ChatView::instantiate(int which) {
+    eng::Node* c = content();
+    const auto& t = _templates[which];
+    if (!c || !t) return nullptr;
+    eng::Node* n = eng::TemplateLoader::instantiate(*t, c);
+    if (!n) return nullptr;
+    n->setActive(true);
+    n->localScale = {1, 1, 1};
+    return n;
+}
+
+eng::Node* ChatView::AddRoleBubble(const LeftConfig& cfg) {
+    eng::Node* n = instantiate(Left);
+    if (!n) return nullptr;
+    auto* b = n->getComponent<ChatRoleBubble>();
+    if (!b) b = n->addComponent<ChatRoleBubble>();
+    b->fill(cfg, this);
+    left_talk_sprite_list.emplace_back(n);
+    return n;
+}
+
+eng::Node* ChatView::AddPlayerBubble(const RightConfig& cfg) {
+    eng::Node* n = instantiate(Right);
+    if (!n) return nullptr;
+    auto* b = n->getComponent<ChatPlayerBubble>();
+    if (!b) b = n->addComponent<ChatPlayerBubble>();
+    b->fill(cfg);
+    // The player's own portrait follows the rank.
+    if (eng::Node* icon = n->find("icon")) {
+        UserData* u = user();
+        const int level = std::max(1, u ? u->GetRoleLevel() : 1);
+        eng::Weak<eng::Node> ref(icon);
+        LoadImage(fw::CustomBundle::ProfilePicture, "/z/z" + std::to_string(level) + ".png", [ref](const eng::SpritePtr& s) {
+            if (eng::Node* i = ref.get())
+                if (auto* img = i->getComponent<eng::Image>()) {
+                    img->sprite = s;
+                    img->color = eng::Color{1, 1, 1, 1};
+                }
+        });
+    }
+    right_talk_sprite_list.emplace_back(n);
+    return n;
+}
+
+eng::Node* ChatView::AddSystemNotice(const std::string& text) {
+    eng::Node* n = instantiate(System);
+    if (!n) return nullptr;
+    auto* b = n->getComponent<ChatSystemBubble>();
+    if (!b) b = n->addComponent<ChatSystemBubble>();
+    b->fill(text);
+    return n;
+}
+
+void ChatView::ScrollToBottom(float duration) {
+    eng::ScrollView* sv = scrollView();
+    if (!sv) return;
+    eng::Weak<eng::ScrollView> ref(sv);
+    eng::Tweens::value<float>(
+        [ref] { return ref.get() ? ref.get()->verticalNormalizedPosition() : 0.0f; },
+        [ref](float v) {
+            if (eng::ScrollView* s = ref.get()) s->setVerticalNormalizedPosition(v);
+        },
+        0.0f, duration)
+        ->withEase(eng::Ease::InOutQuad)
+        ->boundTo(TalkFrame.get())
+        ->guard(this);
+}
+
+// ---- The reply panel ----
+
+void ChatView::UpdateChooseFrame() {
+    eng::Node* list = choices.get();
+    const TalkRecordData* rec = lastRecord();
+    const TalkList* line = lastLine();
+    const int count = line ? static_cast<int>(line->choose_list.size()) : 0;
+    if (list) {
+        for (int i = 0; i < list->childCount(); ++i) {
+            eng::Node* child = list->child(i);
+            child->setActive(true);
+            if (i >= count || !rec) continue;  // the panel's height hides rows beyond the replies
+            const ChooseList& reply = line->choose_list[static_cast<std::size_t>(i)];
+            if (eng::Node* label = child->find("Text"))
+                if (auto* t = label->getComponent<eng::Text>()) t->text = reply.talk;
+            if (chat::hiddenByHelp(reply.score, *rec)) child->setActive(false);
+        }
+    }
+    if (extNum() != 0) MoveChooseFrame(count, false);
+}
+
+void ChatView::MoveChooseFrame(int n, bool canshow) {
+    n = chat::rowsIndex(n);
+    if (ChooseFrameHandler* h = frameHandler()) h->ext_num = n;
+    if (n == 0) {
+        SetHelpIconVisible(true);
+        _chooseFrameState = ChooseFrameState::Hide;
+    } else {
+        _chooseFrameState = ChooseFrameState::Show;
+    }
+    if (eng::Node* f = chooseFrame.get()) {
+        eng::Weak<ChatView> self(this);
+        eng::Tweens::killTweensOf(f);
+        eng::Tweens::moveYTo(f, chat::kChooseFrameY[static_cast<std::size_t>(n)], kMoveTime)
+            ->withEase(eng::Ease::Linear)
+            ->onComplete([self, n, canshow] {
+                if (ChatView* v = self.get()) {
+                    v->SetHelpIconVisible(n == 0 || canshow);
+                    v->SetWaitNodeVisible();
+                }
+            })
+            ->guard(this);
+    }
+    eng::Node* c = content();
+    if (c && TalkFrame.get() && c->size().y > _size.y - 300)
+        eng::Tweens::moveYTo(TalkFrame.get(), chat::kViewListY[static_cast<std::size_t>(n)], kMoveTime)
+            ->withEase(eng::Ease::Linear)
+            ->guard(this);
+}
+
+void ChatView::SetHelpIconVisible(bool canshow) {
+    eng::Node* icon = helpIcon();
+    const TalkRecordData* rec = lastRecord();
+    if (!icon || !rec) return;
+    bool show;
+    const int endIndex = _talk_config ? _talk_config->end_index : 0;
+    if (extNum() != 0 && roleWaitsForPlayer() && rec->IsHelp == 0 && rec->Index <= endIndex - 1 && showsCurrentTalk())
+        show = true;
+    else if (rec->IsHelp2 == 1)
+        show = false;
+    else
+        show = !canshow;
+    const TalkList* line = lastLine();
+    if (!line || line->choose_list.size() <= 1) show = false;
+    icon->setActive(show);
+}
+
+void ChatView::SetWaitNodeVisible() {
+    eng::Node* wait = replayWaitNode.get();
+    if (!roleWaitsForPlayer() || !showsCurrentTalk()) {
+        if (wait) wait->setActive(true);
+        if (eng::Node* icon = helpIcon()) icon->setActive(false);
+        return;
+    }
+    if (wait) wait->setActive(false);
+    if (role_id == Config::FirstRole[0])
+        if (eng::Node* b = btnReplyNow.get()) b->setActive(false);
+}
+
+void ChatView::SetSecondVisible() {
+    eng::Node* second = btn_second.get();
+    if (!second) return;
+    RoleData* r = roleData();
+    const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
+    second->setActive(r && r->NextTime - now > kSecondChanceWait && r->State == RoleState::reply && r->CurTalkId == talk_id);
+}
+
+bool ChatView::offersTakeBack(int i) const {
+    const TalkRecordData* rec = lastRecord();
+    TalkListData* talk = talkData();
+    if (!rec || !talk || !_talk_config || role_id == Config::FirstRole[0]) return false;
+    const ChooseList* reply = chat::replyOf(*_talk_config, rec->Index, i);
+    if (!reply) return false;
+    return rec->Index + 2 != talk->lost_index && rec->Index + 2 != talk->win_index && rec->Index <= kTakeBackLastIndex &&
+           reply->score <= kTakeBackScore;
+}
+
+void ChatView::OnChoose(int i) {
+    const TalkRecordData* rec = lastRecord();
+    UserData* u = user();
+    if (!rec || !u) return;
+    const int index = rec->Index;
+    const int role = role_id, talk = talk_id;
+    if (offersTakeBack(i)) {
+        // The reply is recorded only if the player keeps it in the dialog.
+        fw::Callback keep = [role, talk, index, i] {
+            if (UserData* d = user()) d->ChatReplyRecord(role, talk, index, i);
+        };
+        if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::ChatAgain, VID::ChatView, fw::Args{role, talk, keep});
+        return;
+    }
+    u->ChatReplyRecord(role, talk, index, i);
+}
+
+// ---- Buttons ----
+
+void ChatView::toastTalkOver() {
+    if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(kTalkOverText)});
+}
+
+void ChatView::OnClickClose(eng::Node*) {
+    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(EventName::DisplayObject, fw::Args{true});
+    eng::Weak<ChatView> self(this);
+    fw::Callback closeChat = [self] {
+        if (ChatView* v = self.get()) v->CloseView();
+    };
+    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::MainMenu, VID::ChatView, fw::Args{closeChat});
+}
+
+void ChatView::OnClickReplyNow(eng::Node*) {
+    if (isFinishedTalking) {
+        toastTalkOver();
+        return;
+    }
+    UserData* u = user();
+    if (!u) return;
+    if (!u->ConsumeGold(chat::kHurryCost)) {
+        if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
+        return;
+    }
+    if (RoleData* r = roleData()) r->NextTime = 0;
+    isVisibleSecond = true;
+    fw::FBUtils::LotEvent("useGoldChat", false);
+    SetSecondVisible();
+}
+
+void ChatView::OnClickReply(eng::Node*) {
+    const TalkRecordData* rec = lastRecord();
+    const TalkList* line = lastLine();
+    if (!rec || !_talk_config) return;
+    // The final question answered: nothing more to say in this talk.
+    if (rec->Index + 1 >= _talk_config->end_index && rec->Choose != -1) {
+        toastTalkOver();
+        return;
+    }
+    const int count = line ? static_cast<int>(line->choose_list.size()) : 0;
+    eng::Node* icon = helpIcon();
+    if (icon && icon->activeSelf()) {
+        if (count == 1) return;
+        eng::Weak<ChatView> self(this);
+        fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
+            if (ChatView* v = self.get()) v->OnHelpGranted();
+        });
+        return;
+    }
+    if (extNum() != 0)
+        MoveChooseFrame(0, false);
+    else if (replayWaitNode.get() && replayWaitNode->activeSelf())
+        MoveChooseFrame(3, false);
+    else
+        MoveChooseFrame(count, false);
+    if (count == 1 && icon) icon->setActive(false);
+}
+
+void ChatView::OnHelpGranted() {
+    fw::FBUtils::LotEvent("ad_btnReply", false);
+    if (UserData* u = user()) u->SetTalkRecordHelp(role_id, talk_id, 1);
+    UpdateChooseFrame();
+    SetHelpIconVisible(false);
+}
+
+void ChatView::OnClickCloseTalk(eng::Node*) { MoveChooseFrame(0, false); }
+
+void ChatView::OnClickSecond(eng::Node*) {
+    eng::Weak<ChatView> self(this);
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
+        if (ChatView* v = self.get()) v->OnSecondGranted();
+    });
+}
+
+void ChatView::OnSecondGranted() {
+    fw::FBUtils::LotEvent("ad_btnSecond", false);
+    if (TalkListData* t = talkData()) t->isCanSecend = true;
+    if (RoleData* r = roleData()) r->NextTime = 0;
+    isVisibleSecond = true;
+    SetSecondVisible();
+}
+
+// ---- Events ----
+
+void ChatView::OnRoleReplyTalk(const fw::UEvent& evt) {
+    const fw::Args& a = evt.eventParams;
+    if (a.getInt(0) != role_id || a.getInt(1) != talk_id || !_talk_config) return;
+    const TalkList* line = chat::lineOf(*_talk_config, a.getInt(2));
+    if (!line) return;
+    const LeftConfig cfg = leftConfigFor(*line, a.getString(3));
+    playEffect(SFXID::message);
+    if (line->system) {
+        AddSystemNotice(line->talk);
+    } else if (eng::Node* b = AddRoleBubble(cfg)) {
+        if (auto* bubble = b->getComponent<ChatRoleBubble>()) bubble->typeText();
+    }
+    ScrollToBottom(kMoveTime);
+    UpdateChooseFrame();
+    if (UserData* u = user()) u->SetRoleState(role_id, RoleState::STATE_WAIT);
+    SetWaitNodeVisible();
+    SetSecondVisible();
+    if (!line->choose_list.empty())
+        isVisibleSecond = false;
+    else
+        scheduleAfterLine(*line);
+    if (Config::isFastReplyRole(role_id))
+        if (RoleData* r = roleData()) r->NextTime = fw::TimeUtils::GetTimeBySecond() + chat::kFastReplyWait;
+}
+
+void ChatView::OnPlayerReplyTalk(const fw::UEvent& evt) {
+    const fw::Args& a = evt.eventParams;
+    if (a.getInt(0) != role_id || a.getInt(1) != talk_id || !_talk_config) return;
+    const int index = a.getInt(2);
+    if (const ChooseList* reply = chat::replyOf(*_talk_config, index, a.getInt(3)))
+        AddPlayerBubble(RightConfig{reply->talk, a.getString(4)});
+    ScrollToBottom(kMoveTime);
+    MoveChooseFrame(0, false);
+    SetSecondVisible();
+    TalkListData* talk = talkData();
+    auto* vm = fw::ViewMgr::Instance();
+    if (talk && talk->TalkRecord.size() == kRewardsAtRecords && vm) vm->OpenView(VID::Rewards, VID::ChatView);
+    if (index + 1 != _talk_config->end_index) return;
+    if (talk && talk->Lover < _talk_config->pass_score) {
+        playEffect(SFXID::lose);
+        fw::AdsUtils::ShowInsert(AdType::Any);
+        if (vm) vm->OpenView(VID::ChatFail, VID::ChatView, fw::Args{role_id, talk_id, false});
+    } else {
+        playEffect(SFXID::susscess);
+        if (vm) vm->OpenView(VID::MainMenu, VID::HomePage);
+        fw::AdsUtils::ShowInsert(AdType::Any);
+        CloseView();
+    }
+}
+
+void ChatView::OnUpdateChatProgress(const fw::UEvent& evt) {
+    const fw::Args& a = evt.eventParams;
+    if (a.getInt(0) != role_id) return;
+    DataMgr* data = DataMgr::Instance();
+    TalkContent* t = data ? data->getRoleTalkById(role_id, a.getInt(1)) : nullptr;
+    SetProgress(a.getInt(2), t ? t->all_score : 0);
+    eng::Node* label = _progressLbl.get();
+    if (eng::Node* parent = label ? label->parent() : nullptr) {
+        eng::Tweens::killTweensOf(parent, true);
+        auto seq = eng::Tweens::sequence();
+        seq->append(eng::Tweens::scaleTo(parent, 1.1f, kMoveTime));
+        seq->append(eng::Tweens::scaleTo(parent, 1.0f, kMoveTime));
+        seq->guard(this);
+    }
+}
+
+void ChatView::OnRoleUplevel(const fw::UEvent&) {
+    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::LevelUpAni, VID::ChatView);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// The messenger screen of one talk with one role: the title with the score bar, the column
+// of bubbles, and the sliding reply panel (or the waiting panel while the role is typing).
+// It changes the game only through the chat rules of the player record and follows their
+// events to add bubbles as lines and replies arrive.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+#include "game/ui/chat/LeftConfig.h"
+#include "game/ui/chat/RightConfig.h"
+
+namespace eng {
+class Node;
+class ScrollView;
+struct TemplateAsset;
+}  // namespace eng
+struct RoleCfgData;
+struct RoleData;
+struct TalkContent;
+struct TalkListData;
+struct TalkRecordData;
+struct TalkList;
+class UserData;
+class ChooseFrameHandler;
+
+class ChatView : public fw::IView {
+public:
+    const char* typeName() const override { return "ChatView"; }
+    enum class ChooseFrameState { Show = 0, Hide = 1 };
+
+    // Template references.
+    eng::Weak<eng::Node> TalkFrame, btnClose, chooseFrame, choices, replayWaitNode, btnReplyNow, btnReply, btnCloseTalk,
+        btn_second, replyNowTips, _progressLbl, _progressImg, role_name;
+    // Bubble templates, by their name in the Templates group.
+    std::string left_talk_template = "chat/RoleBubble";
+    std::string right_talk_template = "chat/PlayerBubble";
+    std::string system_talk_template = "chat/SystemBubble";
+    eng::SpritePtr progressHighSprite, progressLowSprite;
+
+    int role_id = 0;
+    int talk_id = 0;
+    RoleCfgData* _role_config = nullptr;
+    TalkContent* _talk_config = nullptr;
+    std::vector<eng::Weak<eng::Node>> left_talk_sprite_list, right_talk_sprite_list;
+    ChooseFrameState _chooseFrameState = ChooseFrameState::Hide;
+    bool isFinishedTalking = false;
+    bool isVisibleSecond = false;
+    bool isPlaySound = false;
+    eng::Vec2 _size;
+    eng::Vec2 _hideChooseFramPos{0, -250};
+
+    void Init(const fw::Args& list) override;
+    void bindField(const std::string& field, eng::Node* target) override;
+    void readProps(const eng::Props& props) override;
+
+    // The player's role and talk records, looked up afresh (the role list may grow and move).
+    RoleData* roleData() const;
+    TalkListData* talkData() const;
+    // True once the bubbles are built and the screen follows the events.
+    bool isOpened() const { return _opened; }
+    eng::Node* content() const;
+    eng::Node* helpIcon() const;
+    int extNum() const;
+
+    void MoveChooseFrame(int n, bool canshow);
+    void UpdateChooseFrame();
+    void SetHelpIconVisible(bool canshow);
+    void SetWaitNodeVisible();
+    void SetSecondVisible();
+    void ScrollToBottom(float duration);
+    // Whether picking reply `i` now asks first whether to take it back.
+    bool offersTakeBack(int i) const;
+
+    // Buttons.
+    void OnClickClose(eng::Node*);
+    void OnClickReplyNow(eng::Node*);
+    void OnClickReply(eng::Node*);
+    void OnClickCloseTalk(eng::Node*);
+    void OnClickSecond(eng::Node*);
+    void OnChoose(int i);
+    // What a watched advertisement grants (help on the line, or skipping the wait).
+    void OnHelpGranted();
+    void OnSecondGranted();
+
+    // Events.
+    void OnRoleReplyTalk(const fw::UEvent& evt);
+    void OnPlayerReplyTalk(const fw::UEvent& evt);
+    void OnUpdateChatProgress(const fw::UEvent& evt);
+    void OnRoleUplevel(const fw::UEvent& evt);
+
+private:
+    void onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& t);
+    void Open();
+    void BuildBubbles();
+    void SizeTalkFrame();
+    void SetProgress(int lover, int allScore);
+    LeftConfig leftConfigFor(const TalkList& line, const std::string& time) const;
+    eng::Node* AddRoleBubble(const LeftConfig& cfg);
+    eng::Node* AddPlayerBubble(const RightConfig& cfg);
+    eng::Node* AddSystemNotice(const std::string& text);
+    eng::Node* instantiate(int which);
+    const TalkRecordData* lastRecord() const;
+    const TalkList* lastLine() const;
+    bool roleWaitsForPlayer() const;
+    bool showsCurrentTalk() const;
+    void scheduleAfterLine(const TalkList& line);
+    void toastTalkOver();
+    void wireButton(const eng::Weak<eng::Node>& n, void (ChatView::*method)(eng::Node*));
+    ChooseFrameHandler* frameHandler() const;
+    eng::ScrollView* scrollView() const;
+    static UserData* user();
+
+    std::shared_ptr<eng::TemplateAsset> _templates[3];
+    int _templatesPending = 0;
+    bool _opened = false;
+};
