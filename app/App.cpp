@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -133,20 +134,29 @@ bool App::settle(double maxSeconds) {
 
 eng::Node* App::uiRoot() { return gameUiRoot(); }
 
-bool App::screenshot(const std::string& path, std::string& error) {
-    eng::RenderBackend* r = eng::RenderBackend::installed();
-    if (!r) {
-        if (!_shotRenderer) _shotRenderer = eng::RenderBackend::createHeadless(static_cast<int>(eng::Screen::size.x),
-                                                                              static_cast<int>(eng::Screen::size.y));
-        r = _shotRenderer.get();
-        if (!r) { error = "no renderer"; return false; }
-        eng::World::get().fitRootCanvases();
-        r->renderFrame();
-    }
+bool App::screenshot(const std::string& path, float scale, std::string& error) {
     std::error_code ec;
     const auto parent = std::filesystem::path(path).parent_path();
     if (!parent.empty()) std::filesystem::create_directories(parent, ec);
-    if (!r->saveScreenshot(path)) { error = "a failed PNG write"; return false; }
+    eng::RenderBackend* r = eng::RenderBackend::installed();
+    if (r && scale >= 1) {
+        if (!r->saveScreenshot(path)) { error = "a failed PNG write"; return false; }
+        return true;
+    }
+    // Headless, or a smaller picture: draw this frame again on a software frame of that size.
+    const eng::Vec2 screen = eng::Screen::size;
+    const int w = static_cast<int>(screen.x * std::min(scale, 1.0f));
+    const int h = static_cast<int>(screen.y * std::min(scale, 1.0f));
+    if (!_shotRenderer || _shotRenderer->pixelWidth() != w || _shotRenderer->pixelHeight() != h)
+        _shotRenderer = eng::RenderBackend::createHeadless(w, h);
+    if (!_shotRenderer) { error = "no renderer"; return false; }
+    eng::Screen::size = {static_cast<float>(w), static_cast<float>(h)};
+    eng::World::get().fitRootCanvases();
+    _shotRenderer->renderFrame();
+    const bool ok = _shotRenderer->saveScreenshot(path);
+    eng::Screen::size = screen;
+    eng::World::get().fitRootCanvases();
+    if (!ok) { error = "a failed PNG write"; return false; }
     return true;
 }
 

@@ -26,7 +26,7 @@ public:
     bool settle(double maxSeconds) override;
     void frames(int count) override;
     eng::Node* uiRoot() override;
-    bool screenshot(const std::string& path, std::string& error) override;
+    bool screenshot(const std::string& path, float scale, std::string& error) override;
     bool setClock(const std::string& iso, std::string& error) override;
     void restart() override;
     void pointerDown(eng::Vec2 design) override;

@@ -16,7 +16,8 @@ public:
     virtual bool settle(double maxSeconds) = 0;          // false when still busy at the bound
     virtual void frames(int count) = 0;
     virtual eng::Node* uiRoot() = 0;
-    virtual bool screenshot(const std::string& path, std::string& error) = 0;
+    // `scale` below 1 writes a smaller picture of the same frame (for docs).
+    virtual bool screenshot(const std::string& path, float scale, std::string& error) = 0;
     virtual bool setClock(const std::string& iso, std::string& error) = 0;
     virtual void restart() = 0;
     // Pointer at a point in design units of the UI root.

@@ -95,9 +95,12 @@ void ScenarioRunner::addEngineCommands() {
         return "";
     });
     addCommand("shot", [this, needs](auto& a, auto&) -> std::string {
-        if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
+        if (auto e = needs(a, 1, "FILE [SCALE]"); !e.empty()) return e;
+        double scale = 1;
+        if (a.size() > 1 && (!parseNumber(a[1], scale) || scale <= 0 || scale > 1))
+            return "expected a scale between 0 and 1, got " + inQuotes(a[1]);
         std::string err;
-        if (!_host.screenshot(a[0], err)) return "expected a screenshot in " + inQuotes(a[0]) + ", got " + err;
+        if (!_host.screenshot(a[0], static_cast<float>(scale), err)) return "expected a screenshot in " + inQuotes(a[0]) + ", got " + err;
         return "";
     });
     auto activeCheck = [this, needs, findNode](bool want) {
