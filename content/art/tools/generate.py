@@ -8,7 +8,8 @@ import gen_ui
 import gen_figures
 import gen_scenes
 import gen_story
+import gen_rigs
 
 if __name__ == '__main__':
-    for module in (gen_ui, gen_figures, gen_scenes, gen_story):
+    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs):
         module.main()
