@@ -107,7 +107,6 @@ protected:
 
 private:
     friend class Sequence;
-    friend class TweenManager;
     void render(int loopIndex, double localTime);
     void advanceTo(double position, int loopCap);
     void finish(bool completed);
