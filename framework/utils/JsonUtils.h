@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace fw {
+
 class CipherError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -31,3 +33,5 @@ public:
 
     static bool isValidUtf8(const std::string& s);
 };
+
+}  // namespace fw
