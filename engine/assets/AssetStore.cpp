@@ -213,9 +213,15 @@ void AssetStore::deliver() {
         }
         if (!res.error.empty()) {
             const bool refused = req.file.empty();
-            Log::error((refused ? "Refused asset address outside the asset folder: " : "Failed to load asset at path: ") +
-                       printable(req.address) + " (" + res.error + ")");
-            if (req.failed) req.failed(req.address);
+            const std::string line = (refused ? "Refused asset address outside the asset folder: " : "Failed to load asset at path: ") +
+                                     printable(req.address) + " (" + res.error + ")";
+            if (req.failed) {
+                // Worded apart from the caller's error line, so searches for that line find one.
+                Log::debug("Asset store: " + printable(req.address) + " not loaded (" + res.error + ")");
+                req.failed(req.address);
+            } else {
+                Log::error(line);
+            }
             continue;
         }
         for (const auto& line : res.problems) Log::error(line);

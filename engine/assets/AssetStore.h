@@ -57,7 +57,9 @@ class AssetStore {
 public:
     static constexpr const char* kBundlePath = "Assets/Bundles/";
     using Callback = std::function<void(const AssetPtr&)>;
-    // Told (on the same later frame) when a load failed, after the error line was logged.
+    // Told (on a later frame, like a result) when a load failed. A caller that passes one reports
+    // the failure itself, so that each failure is one error line: the store then writes its
+    // reason as a debug line only. Without one, the store logs the error line.
     using FailCallback = std::function<void(const std::string& address)>;
 
     explicit AssetStore(std::string root = "build/assets");

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Canvas.h"
 #include "engine/skeleton/SkeletonGraphic.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutElement.h"
@@ -46,6 +47,7 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.registerType<Text>("Text");
     r.registerType<RectMask>("RectMask");
     r.registerType<ScrollView>("ScrollView");
+    r.registerType<Dropdown>("Dropdown");
     r.registerType<VerticalLayoutGroup>("VerticalLayoutGroup");
     r.registerType<HorizontalLayoutGroup>("HorizontalLayoutGroup");
     r.registerType<GridLayoutGroup>("GridLayoutGroup");

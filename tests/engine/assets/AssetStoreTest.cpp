@@ -88,15 +88,26 @@ TEST_F(AssetStoreTest, ResultsOfOneFrameArriveInRequestOrder) {
 TEST_F(AssetStoreTest, MissingAssetLogsOneLineAndNeverCallsBack) {
     const std::string a = "Assets/Bundles/Images/Pictures/7.png";
     bool called = false;
-    std::string failed;
-    store.loadSprite(a, [&](const SpritePtr&) { called = true; }, [&](const std::string& addr) { failed = addr; });
+    store.loadSprite(a, [&](const SpritePtr&) { called = true; });
     frame();
     frame();
     EXPECT_FALSE(called);
-    EXPECT_EQ(failed, a);
-    EXPECT_EQ(countLines("Failed to load asset at path: " + a), 1);
+    EXPECT_EQ(countLines("Failed to load asset at path: " + a + " (file not found)"), 1);
     EXPECT_EQ(static_cast<int>(Log::lines().size()), 1);
     EXPECT_EQ(store.pendingCount(), 0);
+}
+
+TEST_F(AssetStoreTest, ACallerWithAFailureHandlerIsToldAndReportsItself) {
+    const std::string a = "Assets/Bundles/Templates/ChatView.json";
+    std::vector<std::string> failed;
+    store.loadTemplate(a, [&](const auto&) { ADD_FAILURE(); }, [&](const std::string& addr) { failed.push_back(addr); });
+    EXPECT_TRUE(failed.empty());  // never inside the request
+    frame();
+    EXPECT_EQ(failed, (std::vector<std::string>{a}));
+    // The reason is kept, below the error level, so the caller's line is the only error.
+    ASSERT_EQ(Log::lines().size(), 1u);
+    EXPECT_EQ(Log::lines()[0], "Asset store: " + a + " not loaded (file not found)");
+    EXPECT_EQ(countLines("Failed to load asset at path:"), 0);
 }
 
 TEST_F(AssetStoreTest, UndecodableAssetsLogOneLineEach) {

@@ -180,7 +180,7 @@ TEST(ComponentRegistryTest, EngineTypesAreRegistered) {
     auto& r = ComponentRegistry::get();
     for (const char* name : {"Image", "Text", "RectMask", "Canvas", "CanvasScaler", "CanvasGroup", "ScrollView",
                              "VerticalLayoutGroup", "HorizontalLayoutGroup", "GridLayoutGroup", "SizeFitter",
-                             "LayoutElement", "SkeletonGraphic", "AudioSource"}) {
+                             "LayoutElement", "SkeletonGraphic", "AudioSource", "Dropdown"}) {
         auto c = r.create(name);
         ASSERT_TRUE(c) << name;
         EXPECT_STREQ(c->typeName(), name);
