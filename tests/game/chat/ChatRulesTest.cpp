@@ -1,0 +1,228 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "game/config/EventName.h"
+#include "game/datas/ChatRules.h"
+#include "tests/game/chat/ChatFixture.h"
+
+namespace {
+
+class ChatRules : public chattest::ChatFixture {
+protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        skulls = &listen(EventName::ROLE_SKULL);
+        uplevels = &listen(EventName::ROLE_UPLEVEL);
+        progress = &listen(EventName::OnUpdateChatProgress);
+        replies = &listen(EventName::PLAYER_TALK_REPLY);
+        lines = &listen(EventName::ROLE_TALK_REPLY);
+    }
+    // Answers the final question (line 9) of role 3 after setting the score before it.
+    void answerFinal(int role, int talk, int loverBefore, int choose) {
+        deliverUpTo(role, talk, 9);
+        user().GetTalkById(role, talk)->Lover = loverBefore;
+        user().ChatReplyRecord(role, talk, 9, choose);
+    }
+    std::vector<fw::Args>*skulls, *uplevels, *progress, *replies, *lines;
+};
+
+TEST_F(ChatRules, OrdinaryReplyCostsTwoGoldOrTheLastOneAndSetsTheWait) {
+    struct Case {
+        int role, goldBefore, goldAfter;
+        bool recorded;
+        std::int64_t wait;
+    };
+    const Case cases[] = {
+        {1, 5, 3, true, 2},    // fast-reply role
+        {3, 5, 3, true, 25},   // any other role
+        {3, 1, 0, true, 25},   // the second gold is taken only when there is one
+        {3, 0, 0, false, 0},   // refused: nothing recorded
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("role " + std::to_string(c.role) + " gold " + std::to_string(c.goldBefore));
+        user().ResetTalkRecord(c.role, 1);
+        deliverUpTo(c.role, 1, 1);
+        user().GetTalkById(c.role, 1)->Lover = 0;
+        user().GetData().gold = c.goldBefore;
+        eng::Log::clear();
+        user().ChatReplyRecord(c.role, 1, 1, 0);
+        EXPECT_EQ(user().GetGold(), c.goldAfter);
+        const TalkRecordData& last = *user().GetRoleLastTalk(c.role, 1);
+        const RoleData& r = *user().GetCharaById(c.role);
+        if (c.recorded) {
+            EXPECT_EQ(last.Choose, 0);
+            EXPECT_EQ(last.PlayerTime, "18:00");
+            EXPECT_EQ(r.State, RoleState::reply);
+            EXPECT_EQ(r.NextTime, now() + c.wait);
+            EXPECT_EQ(user().GetTalkById(c.role, 1)->Lover, 10);
+        } else {
+            EXPECT_EQ(last.Choose, -1);
+            EXPECT_EQ(r.State, RoleState::Wait_to_replay);
+            frames(3);
+            EXPECT_TRUE(eng::Log::contains("Could not open view 22")) << "the not-enough-gold view is asked for";
+        }
+        // The stored record is the one in memory.
+        UserData stored;
+        EXPECT_EQ(stored.GetData().gold, c.goldAfter);
+    }
+}
+
+TEST_F(ChatRules, StaleOrUnknownRepliesCostNothingAndChangeNothing) {
+    deliverUpTo(3, 1, 3);
+    user().GetData().gold = 10;
+    user().ChatReplyRecord(3, 1, 1, 0);  // not the last line
+    user().ChatReplyRecord(3, 1, 3, 7);  // the line has no reply 7
+    user().ChatReplyRecord(3, 2, 3, 0);  // not the current talk
+    EXPECT_EQ(user().GetGold(), 10);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Choose, -1);
+    EXPECT_TRUE(replies->empty());
+    user().ChatReplyRecord(3, 1, 3, 0);
+    user().ChatReplyRecord(3, 1, 3, 1);  // a second tap on the answered line
+    EXPECT_EQ(user().GetGold(), 8);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Choose, 0);
+    ASSERT_EQ(replies->size(), 1u);
+    EXPECT_EQ((*replies)[0].getInt(2), 3);
+    EXPECT_EQ((*replies)[0].getString(4), "18:00");
+}
+
+TEST_F(ChatRules, ScoreNeverDropsBelowZero) {
+    deliverUpTo(3, 1, 1);
+    user().GetTalkById(3, 1)->Lover = 4;
+    user().ChatReplyRecord(3, 1, 1, 2);  // -10
+    EXPECT_EQ(user().GetTalkById(3, 1)->Lover, 0);
+    ASSERT_EQ(progress->size(), 1u);
+    EXPECT_EQ((*progress)[0].getInt(2), 0);
+}
+
+TEST_F(ChatRules, FinalReplyCostsOneGoldAndLosesBelowThePassScore) {
+    user().GetData().gold = 10;
+    answerFinal(3, 1, 0, 1);  // 5 < 20
+    EXPECT_EQ(user().GetGold(), 9);
+    const RoleData& r = *user().GetCharaById(3);
+    EXPECT_EQ(r.State, RoleState::STATE_DEFEAT);
+    ASSERT_EQ(skulls->size(), 1u);
+    EXPECT_EQ((*skulls)[0].getInt(0), 3);
+    EXPECT_TRUE(user().GetFriendRole().empty());
+    EXPECT_EQ(user().GetCharaById(4), nullptr);
+    EXPECT_TRUE(eng::Log::contains("LotEvent 3_score_5"));
+    // The tick leaves a lost talk alone.
+    tick(30);
+    EXPECT_EQ(user().GetTalkById(3, 1)->TalkRecord.size(), 10u);
+}
+
+TEST_F(ChatRules, ScoreEqualToThePassScoreWinsAndCreatesTheNextRoleOnce) {
+    answerFinal(3, 1, 10, 0);  // 10 + 10 == 20
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::STATE_END);
+    EXPECT_EQ(user().GetFriendRole(), std::vector<int>{3});
+    EXPECT_EQ(user().GetTalkById(3, 1)->MaxLover, 20);
+    ASSERT_NE(user().GetCharaById(4), nullptr) << "create_role 0 means the next role id";
+    EXPECT_EQ(user().GetCharaById(4)->CurTalkId, 1);
+    EXPECT_EQ(user().GetRoleLevel(), 1) << "no uplevel in this talk";
+    EXPECT_TRUE(user().GetData().friendData.FriendList.empty());
+
+    // A retry keeps the best score; a second, higher win keeps the friend once.
+    user().ResetTalkRecord(3, 1);
+    const TalkListData& t = *user().GetTalkById(3, 1);
+    EXPECT_EQ(t.Lover, 0);
+    EXPECT_EQ(t.MaxLover, 20);
+    ASSERT_EQ(t.TalkRecord.size(), 1u);
+    EXPECT_EQ(t.TalkRecord[0].Index, 0);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::STATE_WAIT);
+    answerFinal(3, 1, 30, 0);
+    EXPECT_EQ(user().GetTalkById(3, 1)->MaxLover, 40);
+    EXPECT_EQ(user().GetFriendRole(), std::vector<int>{3});
+    EXPECT_EQ(user().GetRoleList().size(), 3u) << "roles 1, 3 and 4; role 4 is not made twice";
+}
+
+TEST_F(ChatRules, WinningTheFirstTalkGoesOnGrantsTheRankAndPublishesThePostOnce) {
+    answerFinal(1, 1, 20, 0);
+    const RoleData& r = *user().GetCharaById(1);
+    EXPECT_EQ(r.CurTalkId, 2);
+    EXPECT_EQ(r.State, RoleState::Wait_to_replay) << "the same role goes straight on to its next talk";
+    EXPECT_EQ(user().GetRoleLevel(), 2);
+    ASSERT_EQ(uplevels->size(), 1u);
+    EXPECT_EQ((*uplevels)[0].getString(0), "晋为答应");
+    ASSERT_EQ(user().GetPlayRecollectionData().size(), 2u);
+    EXPECT_EQ(user().GetPlayRecollectionData()[1].Level, 2);
+    EXPECT_TRUE(eng::Log::contains("LotEvent roleLevel2"));
+    ASSERT_EQ(user().GetData().friendData.FriendList.size(), 1u);
+    const FriendTalk& post = user().GetData().friendData.FriendList[0];
+    EXPECT_EQ(post.RoleId, 1);
+    EXPECT_EQ(post.Talk_id, 1);
+    ASSERT_TRUE(post.TalkRecord.has_value());
+    EXPECT_EQ(post.TalkRecord->Choose, 100);
+    EXPECT_EQ(post.TalkRecord->RoleTime, now());
+    EXPECT_TRUE(user().GetTrendsCircle());
+
+    user().ResetTalkRecord(1, 1);
+    answerFinal(1, 1, 20, 0);
+    EXPECT_EQ(user().GetData().friendData.FriendList.size(), 1u) << "winning again publishes nothing new";
+}
+
+TEST_F(ChatRules, UplevelWithoutTipsGrantsNoRank) {
+    answerFinal(2, 1, 20, 0);
+    EXPECT_EQ(user().GetRoleLevel(), 1);
+    EXPECT_TRUE(uplevels->empty());
+    EXPECT_NE(user().GetCharaById(3), nullptr);
+}
+
+TEST_F(ChatRules, TickDeliversDueLinesInOrderAndFollowsTheEnds) {
+    deliverUpTo(3, 1, 1);
+    user().ChatReplyRecord(3, 1, 1, 0);
+    tick(24);
+    EXPECT_TRUE(lines->empty()) << "not due before 25 seconds";
+    tick(1);
+    ASSERT_EQ(lines->size(), 1u);
+    EXPECT_EQ((*lines)[0].getInt(2), 2);
+    EXPECT_EQ((*lines)[0].getString(3), "18:00");
+    const RoleData& r = *user().GetCharaById(3);
+    EXPECT_EQ(r.State, RoleState::Wait_to_replay);
+    EXPECT_EQ(r.UpdateTime, now());
+    tick(60);
+    EXPECT_EQ(lines->size(), 1u) << "a delivered line waits to be seen";
+
+    // A reply's go_to jumps; after the final question the won or lost line follows.
+    TalkContent* cfg = data->getRoleTalkById(3, 1);
+    cfg->talk_list[1].choose_list[0].go_to = 9;
+    cfg->talk_list[9].choose_list.clear();  // a final line without replies
+    user().ResetTalkRecord(3, 1);
+    deliverUpTo(3, 1, 1);
+    user().ChatReplyRecord(3, 1, 1, 0);
+    tick(25);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 9);
+    user().SetRoleState(3, RoleState::reply);
+    tick(1);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 11) << "Lover 10 < 20: the lost line (lost_index - 1)";
+}
+
+TEST_F(ChatRules, TickStopsAtARoleWithNoNextLine) {
+    deliverUpTo(3, 1, 11);  // the last line of the talk
+    user().SetRoleState(3, RoleState::reply);
+    deliverUpTo(2, 1, 1);
+    user().ChatReplyRecord(2, 1, 1, 0);
+    user().GetCharaById(2)->NextTime = 0;
+    tick(1);
+    EXPECT_EQ(user().GetTalkById(3, 1)->TalkRecord.size(), 12u) << "no record beyond the talk";
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::Wait_to_replay);
+    EXPECT_TRUE(eng::Log::contains("has no next line"));
+    tick(1);
+    EXPECT_EQ(user().GetRoleLastTalk(2, 1)->Index, 2) << "the roles after it come on the next tick";
+}
+
+TEST_F(ChatRules, HelpMarksTheLastLineFirstThenSecond) {
+    deliverUpTo(3, 1, 1);
+    user().SetTalkRecordHelp(3, 1, 1);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->IsHelp, 1);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->IsHelp2, 0);
+    user().SetTalkRecordHelp(3, 1, 1);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->IsHelp2, 1);
+    TalkRecordData r;
+    r.IsHelp = 1;
+    EXPECT_TRUE(chat::hiddenByHelp(-1, r));
+    EXPECT_FALSE(chat::hiddenByHelp(5, r));
+    r.IsHelp2 = 1;
+    EXPECT_TRUE(chat::hiddenByHelp(9, r));
+    EXPECT_FALSE(chat::hiddenByHelp(10, r));
+}
+
+}  // namespace
