@@ -23,6 +23,7 @@
 #include "engine/prefs/SettingsStore.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -76,6 +77,7 @@ bool App::startEngine(std::string& error) {
     }
     eng::installInput();
     eng::TweenManager::install();
+    eng::installLayout();
     installGameSystems();
     return true;
 }

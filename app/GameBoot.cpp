@@ -19,6 +19,10 @@
 #include "framework/base/IView.h"
 #include "framework/mgr/AdsManager.h"
 #include "framework/mgr/ViewMgr.h"
+#include "framework/configs/UiComponents.h"
+#include "framework/utils/LanguageUtils.h"
+#include "framework/utils/LoadingAnimation.h"
+#include "game/ctrls/AdHandler.h"
 #include "game/mgr/DataMgr.h"
 
 namespace app {
@@ -96,6 +100,9 @@ void installGameSystems() {
 
 void registerGameScenes(App& app) {
     auto& reg = eng::ComponentRegistry::get();
+    fw::registerUiComponents();
+    AdHandler::registerType();
+    fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
     reg.registerType<Load>("Load");
     reg.registerType<Main>("Main");
     EngineDemo::registerScene();
