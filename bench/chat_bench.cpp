@@ -1,0 +1,198 @@
+// Costs of the chat: opening a long talk (building its bubbles), and one reply on a long
+// record with every save it makes, next to plain writes of the same bytes.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/prefs/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
+#include "framework/base/ILocalData.h"
+#include "framework/base/IManagerBase.h"
+#include "framework/mgr/JobScheduler.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/mgr/ResLoader.h"
+#include "framework/mgr/ViewMgr.h"
+#include "framework/utils/CacheUtils.h"
+#include "game/config/RoleState.h"
+#include "game/config/VID.h"
+#include "game/config/VIEWCF.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/chat/ChatView.h"
+#include "game/ui/chat/RegisterChatViews.h"
+
+namespace {
+
+// Role 3, talk 1: a line that needs no reply and a question, alternating; no final question
+// within reach, so every reply is an ordinary one.
+GameData benchConfig() {
+    RoleCfgData r;
+    r.id = "3";
+    r.name = "华贵妃";
+    r.res_id = "3";
+    TalkContent t;
+    t.talk_id = 1;
+    t.all_score = 100;
+    t.pass_score = 20;
+    t.end_index = 1000000;
+    TalkList say;
+    say.talk = "今日御花园的牡丹开得正好，妹妹可曾去看过？";
+    say.nextReplyTime = 5;
+    TalkList ask;
+    ask.talk = "妹妹觉得本宫这身衣裳如何？";
+    ask.choose_list = {ChooseList{"娘娘风华绝代，无人能及。", 10, 0}, ChooseList{"还算好看。", 5, 0}, ChooseList{"有些俗气。", -5, 0}};
+    t.talk_list = {say, ask};
+    r.role_talk_list.push_back(t);
+    GameData g;
+    g.RoleCfgData.push_back(r);
+    return g;
+}
+
+class ChatWorld {
+public:
+    explicit ChatWorld(int records) {
+        std::random_device rd;
+        _dir = std::filesystem::temp_directory_path() / ("palace-chat-bench-" + std::to_string(rd()));
+        std::filesystem::create_directories(_dir);
+        eng::World::get().clear();
+        eng::Time::reset();
+        eng::Clock::install(std::make_unique<eng::VirtualClock>(1709805600000LL, 8 * 60));
+        _assets = std::make_unique<eng::AssetStore>(_dir.string());
+        _assets->install();
+        _assets->setWaitEachFrame(true);
+        fw::ResLoader::setStore(_assets.get());
+        for (const char* n : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(n);
+        _settings.open((_dir / "data").string());
+        fw::CacheUtils::setStore(&_settings);
+        eng::TweenManager::install();
+        fw::ObserverMgr::Create();
+        fw::JobScheduler::Create();
+        fw::ResLoader::Create();
+        registerChatViews();
+        _ui = eng::Node::create("UIRoot");
+        _ui->markPersistent();
+        DataMgr::Create()->setRecords(benchConfig(), TextStringData{}, MapTaskGameData{});
+        _save = UserSaveUtil::Create();
+        _save->InitSaveLocalData();
+        fw::ViewMgr::Create()->init(_ui, nullptr, nullptr, VIEWCF());
+        UserData& u = *_save->GetUserData();
+        u.GetData().gold = 1 << 30;
+        u.CreateRoleById(3, 1);
+        TalkListData* talk = u.GetTalkById(3, 1);
+        for (int i = 1; i < records; ++i) {
+            TalkRecordData r;
+            r.Index = i % 2;
+            r.Choose = r.Index == 1 ? 0 : -1;
+            r.RoleTime = "18:00";
+            r.PlayerTime = r.Index == 1 ? "18:01" : "0";
+            talk->TalkRecord.push_back(r);
+        }
+        // The last delivered line is a question waiting for the player.
+        talk->TalkRecord.back().Index = 1;
+        talk->TalkRecord.back().Choose = -1;
+        u.GetCharaById(3)->State = RoleState::STATE_WAIT;
+        u.SaveData();
+    }
+    ~ChatWorld() {
+        fw::IManagerBase::terminateAll();
+        eng::TweenManager::get().clear();
+        eng::World::get().clear();
+        fw::CacheUtils::setStore(nullptr);
+        _settings.close();
+        fw::ResLoader::setStore(nullptr);
+        _assets.reset();
+        eng::Clock::install(std::make_unique<eng::SystemClock>());
+        std::error_code ec;
+        std::filesystem::remove_all(_dir, ec);
+    }
+    UserData& user() { return *_save->GetUserData(); }
+
+private:
+    void copyTemplate(const std::string& name) {
+        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
+        std::stringstream ss;
+        ss << in.rdbuf();
+        const auto file = _dir / ("Assets/Bundles/Templates/" + name + ".json");
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << ss.str();
+    }
+    std::filesystem::path _dir;
+    std::unique_ptr<eng::AssetStore> _assets;
+    eng::SettingsStore _settings;
+    eng::Node* _ui = nullptr;
+    UserSaveUtil* _save = nullptr;
+};
+
+// Opening the chat of a talk with 300 delivered lines (and 150 replies): from the request to
+// the screen with every bubble built and laid out.
+void BM_OpenChatWith300Lines(benchmark::State& state) {
+    ChatWorld world(300);
+    auto* vm = fw::ViewMgr::Instance();
+    std::size_t bubbles = 0;
+    for (auto _ : state) {
+        vm->OpenView(VID::ChatView, VID::UINone, fw::Args{3, 1});
+        ChatView* v = nullptr;
+        for (int i = 0; i < 100 && !(v && v->isOpened()); ++i) {
+            eng::Engine::frame(1.0f / 60);
+            v = dynamic_cast<ChatView*>(vm->openView(VID::ChatView));
+        }
+        if (!v) {
+            state.SkipWithError("the chat did not open");
+            break;
+        }
+        bubbles = static_cast<std::size_t>(v->content()->childCount());
+        state.PauseTiming();
+        v->CloseView();
+        eng::Engine::frame(1.0f / 60);
+        state.ResumeTiming();
+    }
+    state.counters["bubbles"] = static_cast<double>(bubbles);
+}
+BENCHMARK(BM_OpenChatWith300Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One ordinary reply on a record of 5,000 delivered lines: the gold (two saves), the reply
+// and its final save.
+void BM_ReplyOn5000Lines(benchmark::State& state) {
+    ChatWorld world(5000);
+    UserData& u = world.user();
+    for (auto _ : state) {
+        u.ChatReplyRecord(3, 1, 1, 0);
+        state.PauseTiming();
+        TalkRecordData& last = u.GetTalkById(3, 1)->TalkRecord.back();
+        last.Choose = -1;
+        u.GetCharaById(3)->State = RoleState::STATE_WAIT;
+        state.ResumeTiming();
+    }
+    state.counters["record_bytes"] = static_cast<double>(rec::writeText(u.GetData()).size());
+}
+BENCHMARK(BM_ReplyOn5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor: three durable writes of the same record text, as many as one reply saves.
+void BM_ThreeWritesOfTheSameBytes(benchmark::State& state) {
+    ChatWorld world(5000);
+    const std::string text = rec::writeText(world.user().GetData());
+    for (auto _ : state)
+        for (int i = 0; i < 3; ++i) fw::LocalDataStore::write("UserData", text);
+    state.counters["record_bytes"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_ThreeWritesOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+namespace {
+// What one save costs before it reaches the store: the record as JSON text.
+void BM_RecordTextOf5000Lines(benchmark::State& state) {
+    ChatWorld world(5000);
+    for (auto _ : state) benchmark::DoNotOptimize(rec::writeText(world.user().GetData()));
+}
+BENCHMARK(BM_RecordTextOf5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+}  // namespace
