@@ -51,12 +51,7 @@ public:
         requires(!std::is_same_v<std::decay_t<F>, Callback> && !std::is_same_v<std::decay_t<F>, ArgsCallback> &&
                  !std::is_same_v<std::decay_t<F>, ArgValue> && std::is_class_v<std::decay_t<F>> &&
                  (std::invocable<F&> || std::invocable<F&, const Args&>))
-    ArgValue(F&& f) {
-        if constexpr (std::invocable<F&>)
-            _v = Callback(std::forward<F>(f));
-        else
-            _v = ArgsCallback(std::forward<F>(f));
-    }
+    ArgValue(F&& f) : _v(toCallable(std::forward<F>(f))) {}
     // Any other value (a record, a pointer) is carried as an object and read back with getObject.
     template <class T>
     static ArgValue object(T value) {
@@ -83,6 +78,13 @@ public:
     }
 
 private:
+    template <class F>
+    static auto toCallable(F&& f) {
+        if constexpr (std::invocable<F&>)
+            return Callback(std::forward<F>(f));
+        else
+            return ArgsCallback(std::forward<F>(f));
+    }
     template <class T>
     bool holds() const { return std::holds_alternative<T>(_v); }
     std::variant<std::monostate, int, std::int64_t, bool, double, std::string, Callback, ArgsCallback, std::any> _v;

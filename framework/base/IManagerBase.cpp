@@ -14,8 +14,9 @@ struct Teardown {
     std::function<void()> quit;
 };
 std::vector<Teardown>& teardowns() {
-    static std::vector<Teardown> list;
-    return list;
+    // Never destroyed: services may be torn down from other static destructors at exit.
+    static auto* list = new std::vector<Teardown>();
+    return *list;
 }
 }  // namespace
 
