@@ -1,0 +1,26 @@
+#include "game/ctrls/BgAdapter.h"
+
+#include "engine/core/Canvas.h"
+#include "engine/core/Node.h"
+#include "framework/utils/IUtils.h"
+
+eng::Vec2 BgAdapter::adaptedSize(eng::Vec2 size, float screenHeight) {
+    if (screenHeight <= kTallScreen) return size;
+    return {screenHeight * size.x / kTallScreen, screenHeight};
+}
+
+void BgAdapter::bindField(const std::string& field, eng::Node* target) {
+    if (field == "_canvas") _canvas = eng::Weak<eng::Node>(target);
+}
+
+void BgAdapter::adapt() {
+    eng::Node* n = node();
+    if (!n) return;
+    const eng::Node* canvasNode = _canvas.get();
+    if (!canvasNode)
+        if (auto* scaler = n->getComponentInParent<eng::CanvasScaler>()) canvasNode = scaler->node();
+    const eng::Vec2 screen = fw::IUtils::GetScreen(canvasNode);
+    const eng::Vec2 size = n->size();
+    const eng::Vec2 want = adaptedSize(size, screen.y);
+    if (want.x != size.x || want.y != size.y) n->setSize(want);
+}

@@ -1,0 +1,38 @@
+#include "game/ctrls/TouchLayer.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "framework/base/BaseButton.h"
+#include "framework/base/Listener.h"
+#include "game/config/EventName.h"
+
+void TouchLayer::onFirstShown() {
+    eng::Node* root = node()->findChild("root");
+    if (!root) return;
+    if (auto* img = root->getComponent<eng::Image>()) {
+        _imgRoot = eng::Weak<eng::Image>(img);
+        img->raycastTarget = _isBlockTouch;
+    }
+    RegisterObserver(EventName::blocktouch, fw::Listener::bind(this, &TouchLayer::OnBlockTouch));
+    fw::BaseButton* b = root->getComponent<fw::BaseButton>();
+    if (!b) b = root->addComponent<fw::BaseButton>();
+    b->_sound = false;
+    b->setAni(false);
+    b->AddEvent(fw::Listener::bind(this, &TouchLayer::Swallow));
+    // The button catches taps whenever it is on, so it follows the block like the image.
+    b->setEnabled(_isBlockTouch);
+    btn = eng::Weak<fw::BaseButton>(b);
+}
+
+void TouchLayer::OnBlockTouch(const fw::UEvent& evt) {
+    const bool block = evt.eventParams.getBool(0);
+    if (block == _isBlockTouch) return;
+    _isBlockTouch = block;
+    if (eng::Image* img = _imgRoot.get()) img->raycastTarget = block;
+    if (fw::BaseButton* b = btn.get()) b->setEnabled(block);
+}
+
+bool TouchLayer::blocking() const {
+    eng::Image* img = _imgRoot.get();
+    return img && img->raycastTarget;
+}

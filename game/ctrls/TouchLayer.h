@@ -1,0 +1,29 @@
+#pragma once
+// A full-screen view that swallows every tap while "blocktouch" [true] holds (a rewarded video
+// is on screen); with [false] taps go through to the screens below again.
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng {
+class Image;
+class Node;
+}  // namespace eng
+namespace fw {
+class BaseButton;
+}
+
+class TouchLayer : public fw::IView {
+public:
+    const char* typeName() const override { return "TouchLayer"; }
+
+    bool _isBlockTouch = false;
+    eng::Weak<eng::Image> _imgRoot;
+    eng::Weak<fw::BaseButton> btn;
+
+    void onFirstShown() override;
+    void OnBlockTouch(const fw::UEvent& evt);
+    bool blocking() const;
+
+private:
+    void Swallow(eng::Node*) {}
+};

@@ -1,0 +1,34 @@
+#include "game/ui/home/RegisterHomeViews.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/base/BaseButton.h"
+#include "game/ctrls/BgAdapter.h"
+#include "game/ctrls/ButtonRotate.h"
+#include "game/ctrls/DragMap.h"
+#include "game/ctrls/FlyControl.h"
+#include "game/ctrls/ItemTabData.h"
+#include "game/ctrls/LabelTranslate.h"
+#include "game/ctrls/SwipePageViewWithDots.h"
+#include "game/ctrls/TouchLayer.h"
+#include "game/ui/home/HomePage.h"
+#include "game/ui/home/InGameLoading.h"
+#include "game/ui/home/LoadingScene.h"
+#include "game/ui/home/TopLayer.h"
+
+void registerHomeViews() {
+    auto& r = eng::ComponentRegistry::get();
+    r.registerType<HomePage>("HomePage");
+    r.registerType<TopLayer>("TopLayer");
+    r.registerType<LoadingScene>("LoadingScene");
+    r.registerType<InGameLoading>("InGameLoading");
+    r.registerType<TouchLayer>("TouchLayer");
+    r.registerType<ButtonRotate>("ButtonRotate");
+    r.registerType<BgAdapter>("BgAdapter");
+    r.registerType<DragMap>("DragMap");
+    r.registerType<SwipePageViewWithDots>("SwipePageViewWithDots");
+    r.registerType<ItemTabData>("ItemTabData");
+    r.registerType<FlyControl>("FlyControl");
+    // The home templates use the game's button and labels; whoever registers them first wins.
+    if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");
+    if (!r.has("LabelTranslate")) r.registerType<LabelTranslate>("LabelTranslate");
+}

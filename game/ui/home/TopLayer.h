@@ -1,0 +1,89 @@
+#pragma once
+// The bar over every screen: the gold counter (which lags behind the record while gold pieces
+// fly to it), the button group with the gold wheel and the online reward with its countdown.
+// Five online rewards a day, each after its wait; the wait restarts at every start of the game.
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng {
+class Node;
+struct TemplateAsset;
+class Tween;
+}  // namespace eng
+class ButtonRotate;
+class OnlineRewardDefinition;
+class UserData;
+
+class TopLayer : public fw::IView {
+public:
+    const char* typeName() const override { return "TopLayer"; }
+    static constexpr int kPieces = 15;
+    static constexpr int kLastLevel = 5;
+    static constexpr float kCountTime = 0.5f;
+    static constexpr float kStartDrop = 200;  // pieces start this far below the fly panel
+    static constexpr int kWaitText = 5, kClaimText = 6;
+
+    // Template references.
+    eng::Weak<eng::Node> btnGoldRect, iconNode, teGoldNum, flyGoldPanel, btnLottery, btnOnLineReward, onLineTimeText;
+    std::shared_ptr<eng::TemplateAsset> gameObjGold;  // the model of one flying piece
+    OnlineRewardDefinition* onlineRewardDefinition = nullptr;
+
+    UserData* _userData = nullptr;
+    int _curTeTargetGoldNum = 0;
+    eng::Vec2 _homePos{0, -120};
+    eng::Vec2 _gamePos{0, -120};
+    bool isGetReward = false;
+    std::int64_t onlinetime = 0;
+    eng::Weak<eng::Node> _displayGb;
+    eng::Weak<ButtonRotate> buttonRotate;
+    bool _isGameUIOpen = false;
+    std::string tipsText, tipsText2;
+
+    // Pieces 1..14 carry a / 15 each and piece 15 the rest.
+    static std::array<int, kPieces> SplitShares(int amount);
+
+    void RefreshTeGoldNum(int targetNum, bool isPlayAni);
+    void CheckCanSign();
+    void UpdateOnlineReward();
+    void UpdateLayer();
+    // The number the counter shows now (mid count-up too).
+    int shownGold() const;
+    // Pieces in the air.
+    int flyingCount() const { return _flying; }
+
+    // Events.
+    void OnChangeUserGold(const fw::UEvent& evt);
+    void OnUpdateDiamond(const fw::UEvent& evt);
+    void OnOpenUI(const fw::UEvent& evt);
+    void OnCloseUI(const fw::UEvent& evt);
+    void DisplayObject(const fw::UEvent& evt);
+    void OnRefreshLanguage(const fw::UEvent& evt);
+
+    // Buttons.
+    void OnClickGold(eng::Node*);
+    void OnClickLottery(eng::Node*);
+    void OnClickOnlineReward(eng::Node*);
+
+    void onFirstShown() override;
+    void onDestroyed() override;
+    void readProps(const eng::Props& props) override;
+    void bindField(const std::string& field, eng::Node* target) override;
+
+private:
+    void FlyPieces(int amount);
+    void OnPieceLanded(eng::Node* piece, int share, const std::shared_ptr<int>& landed);
+    void setGoldText(int value);
+    void setCounterPos(eng::Vec2 p);
+    int rewardOf(int level) const;
+    int minutesOf(int level) const;
+    eng::Node* pieceFactory(eng::Node* parent) const;
+
+    std::shared_ptr<eng::Tween> _countTween;
+    int _flying = 0;
+};
