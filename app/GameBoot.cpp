@@ -1,6 +1,7 @@
 #include "app/GameBoot.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/App.h"
 #include "app/ScenarioRunner.h"
@@ -10,6 +11,8 @@
 #include "app/scenes/Main.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/World.h"
@@ -98,7 +101,42 @@ void installGameSystems() {
     };
 }
 
+namespace {
+// A data file that cannot be used stops the game: headless with a line and status 2, in the
+// window with a plain screen that names the file and the reason. Nothing has been saved yet.
+void stopOnDataFailure(bool headless, const std::string& file, const std::string& reason) {
+    gFatal = 2;
+    std::fprintf(stderr, "palace: the data file %s cannot be used: %s\n", file.c_str(), reason.c_str());
+    if (headless) {
+        std::fflush(stderr);
+        std::exit(2);
+    }
+    eng::Node* root = gameUiRoot();
+    if (!root) return;
+    for (int i = root->childCount() - 1; i >= 0; --i) root->child(i)->setActive(false);
+    eng::Node* screen = eng::Node::create("DataFailure", root);
+    screen->stretchToParent();
+    auto* canvas = screen->addComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortOrder = 32000;
+    screen->addComponent<eng::Image>()->color = eng::Color::fromHex(0xF5EBD7);
+    eng::Node* label = eng::Node::create("Message", screen);
+    label->stretchToParent();
+    label->sizeDelta = {-120, -400};
+    auto* t = label->addComponent<eng::Text>();
+    t->text = "游戏数据无法读取，游戏已停止。\n\n文件：" + file + "\n原因：" + reason + "\n\n请重新安装游戏，或联系我们。";
+    t->fontSize = 30;
+    t->wrap = true;
+    t->color = eng::Color::fromHex(0x2B2B2B);
+    t->alignment = eng::Text::Alignment::MiddleCenter;
+}
+}  // namespace
+
 void registerGameScenes(App& app) {
+    const bool headless = app.options().headless;
+    Load::onDataFailure = [headless](const std::string& file, const std::string& reason) {
+        stopOnDataFailure(headless, file, reason);
+    };
     auto& reg = eng::ComponentRegistry::get();
     fw::registerUiComponents();
     AdHandler::registerType();

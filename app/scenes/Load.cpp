@@ -81,6 +81,7 @@ void Load::onCreated() {
     fw::ResLoader::Create();
     fw::ObserverMgr::Create();
     DataMgr::Create();
+    if (onDataFailure) DataMgr::Instance()->setFailHandler(onDataFailure);
     UserSaveUtil::Create();
     fw::JobScheduler::Create();
     fw::NodePoolManager::Create();

@@ -3,7 +3,9 @@
 // frame starts the ads bridge, hands the view and audio managers their tables, logs the
 // start-up analytics, raises the loading cover and runs the three-step loading task whose last
 // step loads the scene "Main".
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/core/Component.h"
 
@@ -22,6 +24,10 @@ public:
     eng::Node* eventSystem = nullptr;
     eng::Node* UILoading = nullptr;
     eng::Node* uiCamera = nullptr;  // our renderer needs no camera; kept for the view manager's call
+
+    // Called when a data file cannot be used (missing, not deciphering, not parsing); the app
+    // stops the game with a message naming the file and the reason.
+    static inline std::function<void(const std::string& file, const std::string& reason)> onDataFailure;
 
     void onCreated() override;
     void onFirstShown() override;
