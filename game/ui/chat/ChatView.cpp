@@ -187,7 +187,7 @@ void ChatView::onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& 
 }
 
 void ChatView::SizeTalkFrame() {
-    const eng::Vec2 screen = fw::IUtils::GetScreen(node());
+    const eng::Vec2 screen = fw::IUtils::GetScreen(node()->root());
     _size = {chat::kDesignWidth, screen.y - chat::kBottomBarHeight - chat::kTopBarHeight};
     if (eng::Node* frame = TalkFrame.get()) frame->setSize(_size);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Clock.h"
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/TimeUtils.h"
+#include "engine/ui/Layout.h"
 #include "game/config/RoleState.h"
 #include "game/config/VID.h"
 #include "game/config/VIEWCF.h"
@@ -89,6 +90,7 @@ protected:
         clockPtr = clock.get();
         eng::Clock::install(std::move(clock));
         registerChatViews();
+        eng::installLayout();
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
         data = DataMgr::Create();
         TextStringData texts;
