@@ -127,7 +127,8 @@ bool App::settle(double maxSeconds) {
         frames(1);
         waited += headlessFrameSeconds();
         const bool busy = eng::AssetStore::get().pendingCount() > 0 || !eng::Input::idle() ||
-                          eng::World::get().sceneLoadPending() || gameBusy();
+                          eng::World::get().sceneLoadPending() || gameBusy() ||
+                          eng::TweenManager::get().hasFiniteTweens();
         quietFrames = busy ? 0 : quietFrames + 1;
         if (quietFrames >= 2) return true;
     }

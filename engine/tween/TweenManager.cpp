@@ -67,4 +67,10 @@ int TweenManager::activeCount() const {
                                           [](const TweenPtr& t) { return !t->inSequence() && t->isActive(); }));
 }
 
+bool TweenManager::hasFiniteTweens() const {
+    return std::any_of(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) {
+        return !t->inSequence() && t->isPlaying() && t->loops() >= 0;
+    });
+}
+
 }  // namespace eng

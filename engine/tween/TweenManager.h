@@ -28,6 +28,8 @@ public:
     void clear();
     // Tweens that are still running or waiting.
     int activeCount() const;
+    // Some playing tween will end by itself (endless loops do not count): a pop-in, a fly-in.
+    bool hasFiniteTweens() const;
 
 private:
     std::vector<TweenPtr> _tweens;

@@ -345,3 +345,18 @@ TEST_F(TweenBasics, InstalledManagerStepsInTheFrameLoop) {
     Engine::frame(0.5f);
     EXPECT_NEAR(n->anchoredPosition.x, 5, 1e-4);
 }
+
+// The scenario runner's settle waits for tweens that end by themselves, never for endless ones.
+TEST_F(TweenBasics, OnlyTweensThatEndCountAsFinite) {
+    eng::Node* n = eng::Node::create("n");
+    auto endless = eng::Tweens::rotateTo(n, 360, 1.0f)->withLoops(-1);
+    EXPECT_FALSE(eng::TweenManager::get().hasFiniteTweens());
+    auto pop = eng::Tweens::scaleTo(n, 1.1f, 0.2f);
+    EXPECT_TRUE(eng::TweenManager::get().hasFiniteTweens());
+    pop->pause();
+    EXPECT_FALSE(eng::TweenManager::get().hasFiniteTweens());
+    pop->play();
+    frames(20, 0.02f);
+    EXPECT_FALSE(eng::TweenManager::get().hasFiniteTweens());
+    EXPECT_TRUE(endless->isActive());
+}
