@@ -5,6 +5,7 @@
 
 #include "app/App.h"
 #include "app/ScenarioRunner.h"
+#include "app/commands/ChatCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
 #include "app/scenes/Load.h"
@@ -26,6 +27,8 @@
 #include "framework/utils/LanguageUtils.h"
 #include "framework/utils/LoadingAnimation.h"
 #include "game/ctrls/AdHandler.h"
+#include "game/ui/chat/RegisterChatViews.h"
+#include "game/ui/home/RegisterHomeViews.h"
 #include "game/mgr/DataMgr.h"
 
 namespace app {
@@ -141,6 +144,8 @@ void registerGameScenes(App& app) {
     fw::registerUiComponents();
     AdHandler::registerType();
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
+    registerChatViews();
+    registerHomeViews();
     reg.registerType<Load>("Load");
     reg.registerType<Main>("Main");
     EngineDemo::registerScene();
@@ -200,6 +205,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         return out;
     });
 
+    addChatCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

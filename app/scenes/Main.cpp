@@ -42,6 +42,7 @@ void Main::StartGame() {
 }
 
 void Main::UpdateTime() {
+    if (UserSaveUtil* save = UserSaveUtil::Instance()) save->GetUserData()->updateTalkRecord();
     ++timeCount;
     if (timeCount % 60 == 0) fw::FBUtils::LotEvent("time" + std::to_string(timeCount / 60), false);
     ++adCount;
