@@ -22,7 +22,7 @@ STONE_DARK = mix(GREY_INK, INK, 0.15)
 STONE_LIGHT = mix(STONE, '#FFFFFF', 0.45)
 LEAF_BROWN = mix(GOLD, DEEP_RED, 0.45)
 DUCK = mix(PALE_GOLD, '#FFE14D', 0.55)
-BEAK = mix(GOLD, RED, 0.45)
+BEAK = mix(mix(GOLD, RED, 0.3), '#FFFFFF', 0.15)
 
 
 class Wood:
