@@ -1,0 +1,251 @@
+#include "game/panels/Panel1.h"
+
+#include "engine/assets/Props.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "framework/base/BaseButton.h"
+#include "framework/base/IView.h"
+#include "framework/base/Listener.h"
+#include "framework/base/RecordFields.h"
+#include "framework/configs/CustomBundle.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/utils/TimeUtils.h"
+#include "game/config/EventName.h"
+#include "game/config/RoleState.h"
+#include "game/config/SFXID.h"
+#include "game/config/VID.h"
+#include "game/datas/ChatRules.h"
+#include "game/datas/UserData.h"
+#include "game/mgr/DataMgr.h"
+#include "game/ui/messenger/MessengerUi.h"
+
+namespace {
+
+bool awaitsPlayer(int state) { return state == RoleState::Wait_to_replay || state == RoleState::STATE_WAIT; }
+
+int roleIdOf(eng::Node* item) {
+    auto* b = item ? item->getComponent<fw::BaseButton>() : nullptr;
+    const int* id = b ? std::any_cast<int>(&b->customData) : nullptr;
+    return id ? *id : 0;
+}
+
+}  // namespace
+
+void Panel1::readProps(const eng::Props& props) { rowTemplate = props.getString("rowTemplate", rowTemplate); }
+
+void Panel1::bindField(const std::string& field, eng::Node* target) {
+    if (field == "btn_template") btn_template = eng::Weak<eng::Node>(target);
+}
+
+std::vector<RoleData*> Panel1::displayOrder(std::vector<RoleData>& roles) {
+    // Newest first; neighbours swap only when the earlier one is strictly older, so equal
+    // times keep their stored order.
+    const std::size_t n = roles.size();
+    for (std::size_t i = 0; i + 1 < n; ++i)
+        for (std::size_t j = 0; j + 1 < n - i; ++j)
+            if (roles[j].UpdateTime < roles[j + 1].UpdateTime) std::swap(roles[j], roles[j + 1]);
+    std::vector<RoleData*> order;
+    for (RoleData& r : roles) {
+        if (awaitsPlayer(r.State)) order.insert(order.begin(), &r);
+        else order.push_back(&r);
+    }
+    return order;
+}
+
+bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
+    DataMgr* data = msgui::data();
+    UserData* u = msgui::user();
+    if (!data || !u) return false;
+    const TalkRecordData* r = u->GetRoleLastTalk(role.RoleId, role.CurTalkId);
+    const TalkList* line = r ? data->getRoleTalkByIndex(role.RoleId, role.CurTalkId, r->Index) : nullptr;
+    if (!line) return false;
+    out = TalkConfig{};
+    if (const RoleCfgData* cfg = data->getRoleConfig(role.RoleId)) {
+        out.icon_image = data->getResourcePath(cfg->res_id);
+        out.name_label = cfg->name;
+        out.sex_image = cfg->sex;
+        out.age_label = cfg->age;
+    }
+    out.audio_id = line->audioid < 0 ? 0 : line->audioid;
+    switch (role.State) {
+    case RoleState::reply:
+        out.reply_label = line->talk;
+        // Reply 0 shows the role's line as well; only a later reply shows the player's words.
+        if (r->Choose > 0 && r->Choose < static_cast<int>(line->choose_list.size()))
+            out.reply_label = line->choose_list[static_cast<std::size_t>(r->Choose)].talk;
+        out.time_label = r->PlayerTime;
+        break;
+    case RoleState::Wait_to_replay:
+    case RoleState::STATE_WAIT:
+        out.reply_label = line->talk;
+        out.red_1 = 1;
+        out.time_label = r->RoleTime;
+        break;
+    case RoleState::STATE_DEFEAT:
+        out.reply_label = "00:00:00";
+        out.skull_image = 1;
+        break;
+    default:  // STATE_END and anything unknown
+        out.reply_label = line->talk;
+        out.time_label = r->RoleTime;
+        break;
+    }
+    return true;
+}
+
+std::string Panel1::shownReply(const std::string& reply, int audioId) {
+    if (audioId > 0) return "语音";
+    if (chat::utf16Length(reply) > kShortReply) return chat::utf16Prefix(reply, kShortReply) + "...";
+    return reply;
+}
+
+void Panel1::onFirstShown() {
+    if (auto* bus = fw::ObserverMgr::Instance()) {
+        bus->AddEventListener(EventName::ADD_ROLE, fw::Listener::bind(this, &Panel1::OnAddChatItem));
+        bus->AddEventListener(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        _listening = true;
+    }
+    eng::Weak<Panel1> self(this);
+    TemplateRows::load(rowTemplate, [self](const std::shared_ptr<eng::TemplateAsset>& t) {
+        Panel1* p = self.get();
+        if (!p || !t) return;
+        p->_rows.set(t);
+        p->InitItems();
+    });
+}
+
+void Panel1::onDestroyed() {
+    if (!_listening) return;
+    if (auto* bus = fw::ObserverMgr::Instance()) {
+        bus->RemoveEventListener(EventName::ADD_ROLE, fw::Listener::bind(this, &Panel1::OnAddChatItem));
+        bus->RemoveEventListener(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+    }
+    _listening = false;
+}
+
+eng::Node* Panel1::newItem(int roleId, bool atTop) {
+    eng::Node* placeholder = btn_template.get();
+    eng::Node* item = _rows.make(placeholder ? placeholder->parent() : node());
+    if (!item) return nullptr;
+    if (atTop) item->setAsFirstSibling();
+    fw::BaseButton* b = msgui::button(item);
+    b->customData = roleId;
+    b->AddEvent(fw::Listener::bind(this, &Panel1::OnClickItem));
+    return item;
+}
+
+void Panel1::InitItems() {
+    UserData* u = msgui::user();
+    if (!u || _built) return;
+    _built = true;
+    for (RoleData* role : displayOrder(u->GetRoleList())) {
+        TalkConfig cfg;
+        if (!talkConfigFor(*role, cfg)) continue;
+        eng::Node* item = newItem(role->RoleId, false);
+        if (!item) return;
+        UpdateItem(item, cfg);
+        role_item_list.emplace_back(item);
+    }
+}
+
+void Panel1::UpdateItem(eng::Node* item, const TalkConfig& cfg) {
+    if (!item) return;
+    if (eng::Node* icon = item->findChild("icon")) {
+        if (!cfg.icon_image.empty())
+            msgui::loadInto(icon, fw::CustomBundle::ProfilePicture, "/" + cfg.icon_image + ".png");
+        msgui::setActive(icon, !cfg.icon_image.empty());
+    }
+    if (eng::Node* name = item->findChild("name")) {
+        msgui::setText(name, cfg.name_label);
+        msgui::setActive(name, !cfg.name_label.empty());
+    }
+    if (eng::Node* msg = item->findChild("msg")) {
+        msgui::setText(msg, shownReply(cfg.reply_label, cfg.audio_id));
+        msgui::setActive(msg, !cfg.reply_label.empty());
+    }
+    if (eng::Node* red = item->findChild("red")) {
+        msgui::setActive(red, cfg.red_1 > 0);
+        if (cfg.red_1 > 0 && red->childCount() > 0) msgui::setText(red->child(0), std::to_string(cfg.red_1));
+    }
+    if (eng::Node* time = item->findChild("time")) {
+        msgui::setText(time, cfg.time_label == "0" ? fw::TimeUtils::SecondToHourStr2() : cfg.time_label);
+        msgui::setActive(time, !cfg.time_label.empty());
+    }
+    if (eng::Node* skull = item->findChild("skull_image")) msgui::setActive(skull, cfg.skull_image > 0);
+}
+
+eng::Node* Panel1::itemOf(int roleId) const {
+    for (const auto& w : role_item_list)
+        if (eng::Node* n = w.get(); n && roleIdOf(n) == roleId) return n;
+    return nullptr;
+}
+
+void Panel1::iconAndName(int roleId, TalkConfig& cfg) const {
+    DataMgr* data = msgui::data();
+    if (const RoleCfgData* c = data ? data->getRoleConfig(roleId) : nullptr) {
+        cfg.icon_image = data->getResourcePath(c->res_id);
+        cfg.name_label = c->name;
+    }
+}
+
+void Panel1::OnAddChatItem(const fw::UEvent& evt) {
+    const int roleId = evt.eventParams.getInt(0);
+    RoleData* role = msgui::role(roleId);
+    eng::Log::debug("Panel1 ADD_ROLE " + std::to_string(roleId) + " " +
+                   (role ? rec::toJson(*role).dump() : std::string("null")));
+    if (!role || !_rows.ready() || !_built) return;  // a list built later includes the role
+    TalkConfig cfg;
+    iconAndName(roleId, cfg);
+    UserData* u = msgui::user();
+    if (const TalkRecordData* r = u ? u->GetRoleLastTalk(roleId, role->CurTalkId) : nullptr) {
+        DataMgr* data = msgui::data();
+        if (const TalkList* line = data ? data->getRoleTalkByIndex(roleId, role->CurTalkId, r->Index) : nullptr)
+            cfg.reply_label = line->talk;
+        cfg.time_label = r->RoleTime;
+    }
+    cfg.red_1 = 1;
+    eng::Node* item = newItem(roleId, true);
+    if (!item) return;
+    UpdateItem(item, cfg);
+    role_item_list.insert(role_item_list.begin(), eng::Weak<eng::Node>(item));
+}
+
+void Panel1::OnUpdateChatItem(const fw::UEvent& evt) {
+    const fw::Args& p = evt.eventParams;
+    const int roleId = p.getInt(0), talkId = p.getInt(1), index = p.getInt(2);
+    eng::Node* item = itemOf(roleId);
+    if (!item) return;
+    TalkConfig cfg;
+    iconAndName(roleId, cfg);
+    DataMgr* data = msgui::data();
+    if (const TalkList* line = data ? data->getRoleTalkByIndex(roleId, talkId, index) : nullptr) {
+        cfg.reply_label = line->talk;
+        cfg.audio_id = line->audioid < 0 ? 0 : line->audioid;
+    }
+    cfg.red_1 = 1;
+    cfg.time_label = p.getString(3);
+    UpdateItem(item, cfg);
+    // The newest line goes on top, in the list and on screen, as a messenger does.
+    for (auto it = role_item_list.begin(); it != role_item_list.end(); ++it)
+        if (it->get() == item) {
+            role_item_list.erase(it);
+            break;
+        }
+    role_item_list.insert(role_item_list.begin(), eng::Weak<eng::Node>(item));
+    item->setAsFirstSibling();
+    if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::message);
+}
+
+void Panel1::OnClickItem(eng::Node* item) {
+    const int roleId = roleIdOf(item);
+    RoleData* role = msgui::role(roleId);
+    if (!role) return;
+    const int talkId = role->CurTalkId;
+    if (role->State == RoleState::STATE_DEFEAT) {
+        msgui::openView(static_cast<int>(VID::ChatFail), static_cast<int>(VID::MainMenu), fw::Args{roleId, talkId, false});
+        return;
+    }
+    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(EventName::DisplayObject, fw::Args{false});
+    msgui::openView(static_cast<int>(VID::ChatView), static_cast<int>(VID::MainMenu), fw::Args{roleId, talkId});
+}

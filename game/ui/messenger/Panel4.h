@@ -1,0 +1,42 @@
+#pragma once
+// The settings panel: the player's rank, the language choice and the sound and music switches.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Weak.h"
+
+namespace eng {
+class Dropdown;
+class Node;
+}  // namespace eng
+
+class Panel4 : public eng::Component {
+public:
+    const char* typeName() const override { return "Panel4"; }
+    static constexpr const char* kSoundKey = "CanPlaySound";
+    static constexpr const char* kMusicKey = "CanPlayMusic";
+    static constexpr const char* kLanguageKey = "i_currentLanguage";
+    static constexpr float kMusicVolume = 0.5f;
+    // Dropdown entries.
+    static constexpr int kTraditional = 0;
+    static constexpr int kSimplified = 1;
+
+    eng::Weak<eng::Node> titleLbl, titleLbl2, levelLbl, levelNameLbl, soundLbl, languageLbl, curlanLbl, imusicLbl,
+        headIcon, dropdown, btnSound, btnMusic;
+
+    // A switch is on unless it holds "false" (as the sound manager reads it; a key never
+    // written counts as on).
+    static bool isOn(const char* key);
+    void RefreshToggle(eng::Node* btn, const char* key);
+    void RefreshLabels();
+
+    void OnClickSound(eng::Node*);
+    void OnClickMusic(eng::Node*);
+    void OnLanguageSelect(int index);
+
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+
+private:
+    eng::Dropdown* choice() const;
+};

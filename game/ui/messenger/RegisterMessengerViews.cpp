@@ -1,0 +1,22 @@
+#include "game/ui/messenger/RegisterMessengerViews.h"
+
+#include "engine/assets/ComponentRegistry.h"
+#include "framework/base/BaseButton.h"
+#include "game/ctrls/LabelTranslate.h"
+#include "game/panels/Panel1.h"
+#include "game/panels/Panel2.h"
+#include "game/ui/messenger/MainMenu.h"
+#include "game/ui/messenger/Panel3.h"
+#include "game/ui/messenger/Panel4.h"
+
+void registerMessengerViews() {
+    auto& r = eng::ComponentRegistry::get();
+    r.registerType<MainMenu>("MainMenu");
+    r.registerType<Panel1>("Panel1");
+    r.registerType<Panel2>("Panel2");
+    r.registerType<Panel3>("Panel3");
+    r.registerType<Panel4>("Panel4");
+    // The messenger templates use the game's button and labels; whoever registers them first wins.
+    if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");
+    if (!r.has("LabelTranslate")) r.registerType<LabelTranslate>("LabelTranslate");
+}
