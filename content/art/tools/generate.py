@@ -9,7 +9,8 @@ import gen_figures
 import gen_scenes
 import gen_story
 import gen_rigs
+import gen_furniture
 
 if __name__ == '__main__':
-    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs):
+    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture):
         module.main()
