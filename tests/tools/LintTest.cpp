@@ -45,6 +45,6 @@ TEST(PalaceLint, BrokenFixtureFailsWithOneLinePerProblem) {
 TEST(PalaceLint, GameContentIsClean) {
     std::string out;
     EXPECT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out), 0) << out;
-    // Role 1's first talk has two ordinary questions before the final one: 2 + 2 + 1 gold.
-    EXPECT_NE(out.find("gold: role 1 talk 1: 5 least to win"), std::string::npos) << out;
+    // The sum itself is checked on the fixture; the shipped story changes as it is written.
+    EXPECT_NE(out.find("gold: role 1 talk 1: "), std::string::npos) << out;
 }
