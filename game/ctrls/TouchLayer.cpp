@@ -36,3 +36,5 @@ bool TouchLayer::blocking() const {
     eng::Image* img = _imgRoot.get();
     return img && img->raycastTarget;
 }
+
+void TouchLayer::Init(const fw::Args&) { node()->anchoredPosition = {0, 0}; }

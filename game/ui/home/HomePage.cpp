@@ -282,3 +282,5 @@ void HomePage::AdMapOffer(int reward, int map, int index, const std::string& ana
         vm->OpenView(VID::GetItem, VID::HomePage, fw::Args{reward, onItem});
     });
 }
+
+void HomePage::Init(const fw::Args&) { node()->anchoredPosition = {0, 0}; }

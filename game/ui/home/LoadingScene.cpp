@@ -1,5 +1,7 @@
 #include "game/ui/home/LoadingScene.h"
 
+#include "engine/core/Node.h"
+
 #include "framework/base/Listener.h"
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/EventName.h"
@@ -19,3 +21,5 @@ void LoadingScene::Lift() {
     CloseView(fw::Args{VID::LoadingScene});
     NotifyObserver(EventName::BIGMAPRURUSHTASK);
 }
+
+void LoadingScene::Init(const fw::Args&) { node()->anchoredPosition = {0, 0}; }

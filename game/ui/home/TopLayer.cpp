@@ -336,3 +336,5 @@ void TopLayer::OnClickOnlineReward(eng::Node*) {
     UpdateOnlineReward();
     UpdateLayer();
 }
+
+void TopLayer::Init(const fw::Args&) { node()->anchoredPosition = {0, 0}; }

@@ -1,0 +1,141 @@
+#pragma once
+// A small home world: the UI fixture's asset folder with the real home templates and the built
+// pictures they need, a fixed wall clock (UTC+8), the services the home page and the top bar
+// use, a text table made in code and a fresh player record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Clock.h"
+#include "framework/mgr/NodePoolManager.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/mgr/ViewMgr.h"
+#include "game/config/AudioCF.h"
+#include "game/config/VID.h"
+#include "game/config/VIEWCF.h"
+#include "game/definitions/OnlineRewardDefinition.h"
+#include "game/definitions/TitleDefinition.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/home/HomePage.h"
+#include "game/ui/home/RegisterHomeViews.h"
+#include "game/ui/home/TopLayer.h"
+#include "tests/framework/ui/UiFixture.h"
+
+namespace hometest {
+
+namespace fs = std::filesystem;
+
+// A short silent mono 16-bit WAV: the silent backend only needs a clip it can read.
+inline std::string silentWav() {
+    const std::uint32_t rate = 8000, bytes = 800;
+    std::string s;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
+    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    s += "data"; u32(bytes);
+    s.append(bytes, '\0');
+    return s;
+}
+
+class HomeFixture : public uitest::UiFixture {
+protected:
+    // 2024-03-07 10:00:00 UTC, 18:00 in UTC+8.
+    static constexpr std::int64_t kStartMs = 1709805600000LL;
+
+    void SetUp() override {
+        UiFixture::SetUp();
+        auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
+        clockPtr = clock.get();
+        eng::Clock::install(std::move(clock));
+        registerHomeViews();
+        for (const char* t : {"HomePage", "TopLayer", "LoadingScene", "TouchLayer"}) copyTemplate(t);
+        for (const char* d : {"OnlineRewardDefinition", "TitleDefinition"})
+            copySource("content/data/" + std::string(d) + ".json", std::string("Assets/Bundles/DataAssets/") + d + ".json");
+        copyBuilt("Backgrounds/type1/1.png");
+        copyBuilt("Backgrounds/type1/10.png");
+        copyBuilt("ProfilePicture/z/z1.png");
+        writeAsset("Assets/Bundles/SFX/goldget.mp3", silentWav());
+        cover = eng::Node::create("UILoading", uiRoot);
+        data = DataMgr::Create();
+        TextStringData texts;
+        for (int i = 1; i <= 150; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), ""});
+        texts.TextString[4].zh = "后可领取";
+        texts.TextString[5].zh = "点击领取";
+        data->setRecords(GameData{}, texts, MapTaskGameData{});
+        save = UserSaveUtil::Create();
+        ASSERT_TRUE(save->InitSaveLocalData());
+        vm = fw::ViewMgr::Create();
+        vm->init(uiRoot, cover, nullptr, VIEWCF());
+        fw::NodePoolManager::Create();
+        sfx = fw::SFXMgr::Create();
+        sfx->init(uiRoot, AudioCF());
+        eng::AudioBackend::current().clearPlayed();
+        HomePage::startedWithStory = nullptr;
+    }
+    void TearDown() override {
+        HomePage::startedWithStory = nullptr;
+        OnlineRewardDefinition::reset();
+        TitleDefinition::reset();
+        UiFixture::TearDown();
+        eng::Clock::install(std::make_unique<eng::SystemClock>());
+    }
+
+    void copySource(const std::string& from, const std::string& address) {
+        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/" + from, std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        writeAsset(address, ss.str());
+    }
+    void copyTemplate(const std::string& name) {
+        copySource("content/templates/" + name + ".json", "Assets/Bundles/Templates/" + name + ".json");
+    }
+    // A file or folder of the built asset folder, below "Assets/Bundles/".
+    void copyBuilt(const std::string& path) {
+        const fs::path from = fs::path(PALACE_BUILD_DIR) / "assets/Assets/Bundles" / path;
+        const fs::path to = dir / "Assets/Bundles" / path;
+        fs::create_directories(to.parent_path());
+        fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    }
+
+    UserData& user() { return *save->GetUserData(); }
+    OnlineData& onlineData() { return *save->GetOnlineData(); }
+    // Opens a view and runs frames until it is open (or gives up).
+    template <class V>
+    V* open(VID vid, fw::Args args = {}) {
+        vm->OpenView(vid, VID::UINone, std::move(args));
+        for (int i = 0; i < 20; ++i) {
+            frame();
+            if (auto* v = dynamic_cast<V*>(vm->openView(vid))) {
+                frame();  // its first frame: onFirstShown
+                return v;
+            }
+        }
+        return nullptr;
+    }
+    // Wall clock and game time move together, one frame per tenth of a second.
+    void pass(double seconds) {
+        const int steps = static_cast<int>(seconds * 10 + 0.5);
+        for (int i = 0; i < steps; ++i) {
+            clockPtr->advance(0.1);
+            frame(0.1f);
+        }
+    }
+    int played(const std::string& name) const {
+        int n = 0;
+        for (const auto& p : eng::AudioBackend::current().played()) n += p == name;
+        return n;
+    }
+
+    eng::VirtualClock* clockPtr = nullptr;
+    eng::Node* cover = nullptr;
+    DataMgr* data = nullptr;
+    UserSaveUtil* save = nullptr;
+    fw::ViewMgr* vm = nullptr;
+    fw::SFXMgr* sfx = nullptr;
+};
+
+}  // namespace hometest
