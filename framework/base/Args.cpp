@@ -22,12 +22,12 @@ const std::string& ArgValue::asString() const {
 
 const Callback& ArgValue::asCallback() const {
     static const Callback empty;
-    return holds<Callback>() ? std::get<Callback>(_v) : empty;
+    return holds<CallbackPtr>() && std::get<CallbackPtr>(_v) ? *std::get<CallbackPtr>(_v) : empty;
 }
 
 const ArgsCallback& ArgValue::asArgsCallback() const {
     static const ArgsCallback empty;
-    return holds<ArgsCallback>() ? std::get<ArgsCallback>(_v) : empty;
+    return holds<ArgsCallbackPtr>() && std::get<ArgsCallbackPtr>(_v) ? *std::get<ArgsCallbackPtr>(_v) : empty;
 }
 
 const ArgValue& Args::at(int i) const {

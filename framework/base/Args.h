@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -40,8 +41,8 @@ public:
     ArgValue(const char* v) : _v(std::string(v ? v : "")) {}
     ArgValue(std::string v) : _v(std::move(v)) {}
     ArgValue(std::string_view v) : _v(std::string(v)) {}
-    ArgValue(Callback v) : _v(std::move(v)) {}
-    ArgValue(ArgsCallback v) : _v(std::move(v)) {}
+    ArgValue(Callback v) : _v(std::make_shared<const Callback>(std::move(v))) {}
+    ArgValue(ArgsCallback v) : _v(std::make_shared<const ArgsCallback>(std::move(v))) {}
     // Enumerations (view ids, sound ids) travel as their int value.
     template <class E>
         requires std::is_enum_v<E>
@@ -56,7 +57,7 @@ public:
     template <class T>
     static ArgValue object(T value) {
         ArgValue a;
-        a._v = std::any(std::move(value));
+        a._v = std::make_shared<const std::any>(std::move(value));
         return a;
     }
 
@@ -73,21 +74,26 @@ public:
     const ArgsCallback& asArgsCallback() const;
     template <class T>
     const T* asObject() const {
-        if (!holds<std::any>()) return nullptr;
-        return std::any_cast<T>(&std::get<std::any>(_v));
+        if (!holds<AnyPtr>()) return nullptr;
+        return std::any_cast<T>(std::get<AnyPtr>(_v).get());
     }
 
 private:
     template <class F>
     static auto toCallable(F&& f) {
         if constexpr (std::invocable<F&>)
-            return Callback(std::forward<F>(f));
+            return std::make_shared<const Callback>(std::forward<F>(f));
         else
-            return ArgsCallback(std::forward<F>(f));
+            return std::make_shared<const ArgsCallback>(std::forward<F>(f));
     }
     template <class T>
     bool holds() const { return std::holds_alternative<T>(_v); }
-    std::variant<std::monostate, int, std::int64_t, bool, double, std::string, Callback, ArgsCallback, std::any> _v;
+    // Callbacks and objects sit behind shared pointers: copies of an array share them (they are
+    // never changed), and the variant stays small.
+    using CallbackPtr = std::shared_ptr<const Callback>;
+    using ArgsCallbackPtr = std::shared_ptr<const ArgsCallback>;
+    using AnyPtr = std::shared_ptr<const std::any>;
+    std::variant<std::monostate, int, std::int64_t, bool, double, std::string, CallbackPtr, ArgsCallbackPtr, AnyPtr> _v;
 };
 
 class Args {
