@@ -1,0 +1,31 @@
+#pragma once
+// A short notice in a dark pill near the middle of the screen (ViewMgr.ShowToast). Every text
+// is kept: notices asked for while one shows follow it in order. Texts of 14 characters or
+// more get the taller pill, so that two lines fit.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Weak.h"
+#include "game/ui/popups/TipsQueueView.h"
+
+class Toast : public TipsQueueView {
+public:
+    const char* typeName() const override { return "Toast"; }
+    static constexpr int kLongText = 14;  // UTF-16 code units from which the tall pill is used
+
+    eng::Weak<eng::Node> bgItem;  // the model tip's background
+    eng::Vec2 _h80{400, 80};
+    eng::Vec2 _h60{400, 60};
+
+    // Length of a UTF-8 text in UTF-16 code units (characters beyond the basic plane count 2).
+    static int utf16Length(const std::string& text);
+    eng::Vec2 backgroundSize(const std::string& text) const { return utf16Length(text) >= kLongText ? _h80 : _h60; }
+
+    void bindField(const std::string& field, eng::Node* target) override;
+    void readProps(const eng::Props& props) override;
+
+protected:
+    void enqueueRefresh(std::string text) override { _queue.push_back(std::move(text)); }
+    std::string format(const std::string& text) const override { return text; }
+    void prepareTip(eng::Node* tip, const std::string& text) override;
+};
