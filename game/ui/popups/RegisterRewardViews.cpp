@@ -6,12 +6,14 @@
 #include "game/ui/popups/CoinTips.h"
 #include "game/ui/popups/GoldTips.h"
 #include "game/ui/popups/Toast.h"
+#include "game/ui/signin/SignIn.h"
 
 void registerRewardViews() {
     auto& r = eng::ComponentRegistry::get();
     r.registerType<Toast>("Toast");
     r.registerType<GoldTips>("GoldTips");
     r.registerType<CoinTips>("CoinTips");
+    r.registerType<SignIn>("SignIn");
     // Shared widgets of the templates; whoever registers them first wins.
     if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");
     if (!r.has("LabelTranslate")) r.registerType<LabelTranslate>("LabelTranslate");

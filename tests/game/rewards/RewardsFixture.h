@@ -16,6 +16,7 @@
 #include "framework/base/BaseButton.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
+#include "framework/utils/LanguageUtils.h"
 #include "game/config/AudioCF.h"
 #include "game/config/VID.h"
 #include "game/config/VIEWCF.h"
@@ -38,10 +39,11 @@ protected:
         eng::Clock::install(std::move(clock));
         registerRewardViews();
         eng::installLayout();
+        fw::LanguageUtils::currentLan = "zh-Hans";
         data = DataMgr::Create();
         TextStringData texts;
         // Each text says its id ("文14"), so a test can tell which one a label shows.
-        for (int i = 1; i <= 240; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), ""});
+        for (int i = 1; i <= 240; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i)});
         data->setRecords(GameData{}, texts, MapTaskGameData{});
         save = UserSaveUtil::Create();
         ASSERT_TRUE(save->InitSaveLocalData());

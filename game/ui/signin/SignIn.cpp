@@ -1,0 +1,103 @@
+#include "game/ui/signin/SignIn.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/base/BaseButton.h"
+#include "framework/base/Listener.h"
+#include "framework/mgr/ViewMgr.h"
+#include "framework/utils/FBUtils.h"
+#include "game/mgr/TextStrUtils.h"
+#include "game/mgr/UserSaveUtil.h"
+
+namespace {
+
+UserData* user() {
+    auto* save = UserSaveUtil::Instance();
+    return save ? save->GetUserData() : nullptr;
+}
+
+void setText(eng::Node* card, const char* child, const std::string& text) {
+    eng::Node* n = card ? card->findChild(child) : nullptr;
+    if (!n) return;
+    n->setActive(true);
+    if (auto* t = n->getComponent<eng::Text>()) t->text = text;
+}
+
+void showChild(eng::Node* card, const char* child, bool on) {
+    if (eng::Node* n = card ? card->findChild(child) : nullptr) n->setActive(on);
+}
+
+std::string replaceFirst(std::string pattern, const std::string& value) {
+    const auto at = pattern.find("{0}");
+    if (at != std::string::npos) pattern.replace(at, 3, value);
+    return pattern;
+}
+
+}  // namespace
+
+void SignIn::bindField(const std::string& field, eng::Node* target) {
+    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
+    else if (field == "btnGet") btnGet = eng::Weak<eng::Node>(target);
+    else if (field == "items") items.emplace_back(target);
+}
+
+void SignIn::onFirstShown() {
+    UserData* u = user();
+    dayCount = u ? u->CalculateLoginDays() : 1;
+    InitViews();
+    BindEvent();
+}
+
+void SignIn::InitViews() {
+    canSign.clear();
+    UserData* u = user();
+    for (int k = 1; k <= static_cast<int>(rewards.size()); ++k) {
+        eng::Node* card = k - 1 < static_cast<int>(items.size()) ? items[static_cast<size_t>(k - 1)].get() : nullptr;
+        const std::string gold = "x" + std::to_string(rewards[static_cast<size_t>(k - 1)]);
+        setText(card, "day", replaceFirst(TextStrUtils::GetString(kDayText), std::to_string(k)));
+        if (k > dayCount) {
+            // A day still to come shows only its gift.
+            setText(card, "text", gold);
+            showChild(card, "num", false);
+            showChild(card, "check", false);
+            showChild(card, "glow", false);
+            continue;
+        }
+        setText(card, "num", gold);
+        const bool claimed = u && u->GetSignData(k);
+        setText(card, "text", TextStrUtils::GetString(claimed ? kClaimedText : kClaimableText));
+        showChild(card, "check", claimed);
+        showChild(card, "glow", !claimed);
+        if (!claimed) canSign.push_back(k);
+    }
+}
+
+void SignIn::BindEvent() {
+    auto bindButton = [](eng::Node* n, fw::UIEventProxy handler) {
+        if (!n) return;
+        auto* b = n->getComponent<fw::BaseButton>();
+        if (!b) b = n->addComponent<fw::BaseButton>();
+        b->AddEvent(std::move(handler));
+    };
+    bindButton(btnClose.get(), fw::Listener::bind(this, &SignIn::OnClickClose));
+    bindButton(btnGet.get(), fw::Listener::bind(this, &SignIn::OnClickGet));
+}
+
+void SignIn::OnClickClose(eng::Node*) { CloseView(); }
+
+void SignIn::OnClickGet(eng::Node*) {
+    if (canSign.empty()) {
+        if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(kNothingText)});
+        return;
+    }
+    UserData* u = user();
+    if (!u) return;
+    int total = 0;
+    for (int k : canSign) {
+        u->SetSignData(k);
+        fw::FBUtils::LotEvent("SignReward" + std::to_string(k), false);
+        total += rewards[static_cast<size_t>(k - 1)];
+    }
+    InitViews();
+    u->AddGold(total);
+}
