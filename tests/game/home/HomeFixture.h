@@ -9,7 +9,9 @@
 #include <sstream>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/core/Canvas.h"
 #include "engine/core/Clock.h"
+#include "framework/utils/LanguageUtils.h"
 #include "framework/mgr/NodePoolManager.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
@@ -17,7 +19,6 @@
 #include "game/config/VID.h"
 #include "game/config/VIEWCF.h"
 #include "game/definitions/OnlineRewardDefinition.h"
-#include "game/definitions/TitleDefinition.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/home/HomePage.h"
@@ -53,12 +54,21 @@ protected:
         eng::Clock::install(std::move(clock));
         registerHomeViews();
         for (const char* t : {"HomePage", "TopLayer", "LoadingScene", "TouchLayer"}) copyTemplate(t);
-        for (const char* d : {"OnlineRewardDefinition", "TitleDefinition"})
-            copySource("content/data/" + std::string(d) + ".json", std::string("Assets/Bundles/DataAssets/") + d + ".json");
+        // The shipped reward table: 5, 8, 10, 15, 20 gold after 2, 5, 10, 20, 30 minutes.
+        OnlineRewardDefinition::reset();
+        OnlineRewardDefinition::setLoader([] {
+            auto d = std::make_unique<OnlineRewardDefinition>();
+            d->RewardsArray = {0, 5, 8, 10, 15, 20};
+            d->TimesArray = {0, 2, 5, 10, 20, 30};
+            return d;
+        });
+        fw::LanguageUtils::currentLan = "zh-Hans";
         copyBuilt("Backgrounds/type1/1.png");
         copyBuilt("Backgrounds/type1/10.png");
         copyBuilt("ProfilePicture/z/z1.png");
         writeAsset("Assets/Bundles/SFX/goldget.mp3", silentWav());
+        uiRoot->addComponent<eng::Canvas>();
+        uiRoot->addComponent<eng::CanvasScaler>()->matchWidthOrHeight = 1;
         cover = eng::Node::create("UILoading", uiRoot);
         data = DataMgr::Create();
         TextStringData texts;
@@ -79,7 +89,7 @@ protected:
     void TearDown() override {
         HomePage::startedWithStory = nullptr;
         OnlineRewardDefinition::reset();
-        TitleDefinition::reset();
+        OnlineRewardDefinition::setLoader(nullptr);
         UiFixture::TearDown();
         eng::Clock::install(std::make_unique<eng::SystemClock>());
     }
@@ -116,14 +126,8 @@ protected:
         }
         return nullptr;
     }
-    // Wall clock and game time move together, one frame per tenth of a second.
-    void pass(double seconds) {
-        const int steps = static_cast<int>(seconds * 10 + 0.5);
-        for (int i = 0; i < steps; ++i) {
-            clockPtr->advance(0.1);
-            frame(0.1f);
-        }
-    }
+    // Frames of a tenth of a second; the engine moves the wall clock with game time.
+    void pass(double seconds) { frames(static_cast<int>(seconds * 10 + 0.5), 0.1f); }
     int played(const std::string& name) const {
         int n = 0;
         for (const auto& p : eng::AudioBackend::current().played()) n += p == name;

@@ -69,6 +69,8 @@ TEST_F(HomePageTest, NewMessageDotFollowsWaitingRolesWhenAViewCloses) {
     ASSERT_NE(home, nullptr);
     eng::Node* red = home->btnStart.get()->findChild("red");
     ASSERT_NE(red, nullptr);
+    for (auto& r : user().GetRoleList()) r.State = RoleState::STATE_END;
+    fw::ObserverMgr::Instance()->DispatchEvent(EventName::CLOSEUI, fw::Args{VID::MainMenu});
     EXPECT_FALSE(red->activeSelf());
     user().GetRoleList().push_back(RoleData{});
     user().GetRoleList().back().RoleId = 2;

@@ -1,0 +1,130 @@
+// Boot cost: the game started as a process until its home page is up and the loading cover is
+// gone (a second launch on a warm disk, headless), against the bare work of reading,
+// deciphering and parsing the three data files and the four save records it loads on the way.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/prefs/SettingsStore.h"
+#include "framework/base/RecordFields.h"
+#include "framework/utils/JsonUtils.h"
+#include "game/datas/CaseDataRunData.h"
+#include "game/datas/LotteryDataRunData.h"
+#include "game/datas/OnlineDataRunData.h"
+#include "game/datas/UserRunData.h"
+#include "game/mgr/DataMgr.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kBuild = PALACE_BUILD_DIR;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+int run(const std::string& args) {
+    const std::string cmd = kBuild + "/palace --assets " + kBuild + "/assets " + args + " > /dev/null 2>&1";
+    return std::system(cmd.c_str());
+}
+
+// A data folder past its first launch, and the scenario that waits for the home page.
+struct Warm {
+    fs::path dir, data, script;
+    bool ok = false;
+    Warm() {
+        dir = fs::temp_directory_path() / ("palace-boot-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        data = dir / "data";
+        script = dir / "home.scenario";
+        std::ofstream(dir / "first.scenario") << "settle\n";
+        std::ofstream(script) << "settle\nexpect-view HomePage\nexpect-inactive UILoading\n";
+        // The first launch plays the story; the second one warms the disk for the runs.
+        ok = run("--data-dir " + data.string() + " --script " + (dir / "first.scenario").string()) == 0 &&
+             run("--data-dir " + data.string() + " --script " + script.string()) == 0;
+    }
+    ~Warm() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+};
+
+Warm& warm() {
+    static Warm w;
+    return w;
+}
+
+void BM_ProcessStartToHomeReady(benchmark::State& state) {
+    Warm& w = warm();
+    if (!w.ok) {
+        state.SkipWithError("build/palace did not reach the home page (build palace and the assets; are the home views registered?)");
+        return;
+    }
+    const std::string args = "--data-dir " + w.data.string() + " --script " + w.script.string();
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = run(args);
+        const auto t1 = std::chrono::steady_clock::now();
+        if (rc != 0) {
+            state.SkipWithError("a boot did not reach the home page");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+BENCHMARK(BM_ProcessStartToHomeReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+template <class T>
+bool parseRecord(const eng::SettingsStore& store, const char* key, T& out) {
+    auto text = store.findString(key);
+    if (!text) return true;  // never written yet: the game makes it fresh, nothing to read
+    rec::Notes notes;
+    return rec::readText(*text, out, notes);
+}
+
+void BM_ReadDecipherParseDataAndRecords(benchmark::State& state) {
+    Warm& w = warm();
+    const std::string bundles = kBuild + "/assets/Assets/Bundles/";
+    if (!w.ok || readFile(bundles + "Jsons/Main.json").empty()) {
+        state.SkipWithError("needs the built data files and a warm data folder (see the boot benchmark)");
+        return;
+    }
+    const std::string& key = fw::JsonUtils::buildKey();
+    for (auto _ : state) {
+        const std::string main = readFile(bundles + "Jsons/Main.json");
+        const std::string text = readFile(bundles + "Jsons/TextString.json");
+        const std::string house = readFile(bundles + "Jsons/House.json");
+        GameData g;
+        TextStringData t;
+        MapTaskGameData h;
+        std::string why;
+        bool ok = DataMgr::parseDataFile(main, g, why, key) && DataMgr::parseDataFile(text, t, why, key) &&
+                  DataMgr::parseDataFile(house, h, why, key);
+        eng::SettingsStore store;
+        ok = ok && store.open(w.data.string());
+        UserRunData user;
+        LotteryDataRunData lottery;
+        OnlineDataRunData online;
+        CaseDataRunData cases;
+        ok = ok && parseRecord(store, "UserData", user) && parseRecord(store, "LotteryData", lottery) &&
+             parseRecord(store, "OnlineData", online) && parseRecord(store, "CaseData", cases);
+        if (!ok) {
+            state.SkipWithError(("a data file or record did not load: " + why).c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(g);
+        benchmark::DoNotOptimize(user);
+    }
+}
+BENCHMARK(BM_ReadDecipherParseDataAndRecords)->Unit(benchmark::kMillisecond);
+
+}  // namespace
