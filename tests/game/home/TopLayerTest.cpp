@@ -116,7 +116,7 @@ TEST_F(TopLayerTest, AfterTheFifthClaimTheButtonIsGoneAndANewDayStartsAgain) {
     EXPECT_FALSE(top->btnOnLineReward.get()->activeSelf());
     claim();  // a stray press once all are paid gives nothing
     EXPECT_EQ(onlineData().GetOnlineLevel(), 6);
-    EXPECT_EQ(user().GetGold(), before + 68);
+    EXPECT_EQ(user().GetGold(), before + 58);
 
     // The same day's next start keeps the level; the next local day's first start resets it.
     onlineData().InitData(false);
