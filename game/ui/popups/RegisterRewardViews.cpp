@@ -7,6 +7,7 @@
 #include "game/ui/popups/GoldTips.h"
 #include "game/ui/popups/Toast.h"
 #include "game/ui/signin/SignIn.h"
+#include "game/ui/story/StoryAnimation.h"
 
 void registerRewardViews() {
     auto& r = eng::ComponentRegistry::get();
@@ -14,6 +15,7 @@ void registerRewardViews() {
     r.registerType<GoldTips>("GoldTips");
     r.registerType<CoinTips>("CoinTips");
     r.registerType<SignIn>("SignIn");
+    r.registerType<StoryAnimation>("StoryAnimation");
     // Shared widgets of the templates; whoever registers them first wins.
     if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");
     if (!r.has("LabelTranslate")) r.registerType<LabelTranslate>("LabelTranslate");
