@@ -1,0 +1,72 @@
+#include "game/ui/dialogs/ChatAgain.h"
+
+#include "engine/assets/Props.h"
+#include "engine/core/Node.h"
+#include "framework/base/Listener.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/FBUtils.h"
+#include "game/config/AdType.h"
+#include "game/mgr/TextStrUtils.h"
+#include "game/ui/messenger/MessengerUi.h"
+
+namespace {
+
+// The text with "{0}" replaced by the number.
+std::string format0(std::string text, int value) {
+    const std::string key = "{0}", v = std::to_string(value);
+    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + v.size()))
+        text.replace(at, key.size(), v);
+    return text;
+}
+
+}  // namespace
+
+void ChatAgain::readProps(const eng::Props& props) {
+    IView::readProps(props);
+    time = props.getInt("time", time);
+}
+
+void ChatAgain::bindField(const std::string& field, eng::Node* target) {
+    if (field == "btnRecall") btnRecall = eng::Weak<eng::Node>(target);
+    else if (field == "btnText") btnText = eng::Weak<eng::Node>(target);
+    else if (field == "btnCancle") btnCancle = eng::Weak<eng::Node>(target);
+}
+
+void ChatAgain::Init(const fw::Args& list) {
+    role_id = list.getInt(0);
+    talk_id = list.getInt(1);
+    if (list.typeAt(2) == fw::ArgValue::Type::Callback) _record = list.getCallback(2);
+}
+
+void ChatAgain::onFirstShown() {
+    msgui::onClick(btnCancle.get(), fw::Listener::bind(this, &ChatAgain::OnClickCancle));
+    msgui::onClick(btnRecall.get(), fw::Listener::bind(this, &ChatAgain::OnClickRecall));
+    showTime();
+    Schedule(fw::Listener::bind(this, &ChatAgain::CountDown), 1, 10);
+}
+
+void ChatAgain::showTime() {
+    msgui::setText(btnText.get(), time < 0 ? TextStrUtils::GetString(kTooLateText)
+                                           : format0(TextStrUtils::GetString(kCountdownText), time));
+}
+
+void ChatAgain::CountDown() {
+    --time;
+    showTime();
+}
+
+void ChatAgain::OnClickCancle(eng::Node*) {
+    // Once only: a second tap during the close animation must not record the reply again.
+    if (isClose) return;
+    if (fw::Callback record = std::move(_record)) record();
+    CloseView();
+}
+
+void ChatAgain::OnClickRecall(eng::Node*) {
+    if (isClose) return;
+    eng::Weak<ChatAgain> self(this);
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
+        fw::FBUtils::LotEvent("ad_chatAgain", false);
+        if (ChatAgain* v = self.get()) v->CloseView();
+    });
+}

@@ -1,0 +1,26 @@
+#pragma once
+// A lost talk: leave it lost, or start it again for a rewarded video or 5 gold.
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng { class Node; }
+
+class ChatFail : public fw::IView {
+public:
+    const char* typeName() const override { return "ChatFail"; }
+    static constexpr int kRetryCost = 5;
+    static constexpr int kNoGoldText = 21;
+
+    eng::Weak<eng::Node> buttonClose, buttonVideo, buttonGold;
+    int role_id = 0;
+    int talk_id = 0;
+
+    void Init(const fw::Args& list) override;
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+
+    void Retry();
+    void OnClickClose(eng::Node*);
+    void OnClickVideo(eng::Node*);
+    void OnClickGold(eng::Node*);
+};

@@ -1,0 +1,47 @@
+#include "game/ui/dialogs/Rewards.h"
+
+#include "engine/core/Node.h"
+#include "framework/base/Listener.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/FBUtils.h"
+#include "game/config/AdType.h"
+#include "game/datas/UserData.h"
+#include "game/ui/messenger/MessengerUi.h"
+
+void Rewards::bindField(const std::string& field, eng::Node* target) {
+    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
+    else if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);
+    else if (field == "btnCancel") btnCancel = eng::Weak<eng::Node>(target);
+}
+
+void Rewards::onFirstShown() {
+    msgui::onClick(btnClose.get(), fw::Listener::bind(this, &Rewards::OnClickClose));
+    msgui::onClick(btnCancel.get(), fw::Listener::bind(this, &Rewards::OnClickClose));
+    msgui::onClick(btnOk.get(), fw::Listener::bind(this, &Rewards::OnClickOk));
+}
+
+void Rewards::OnClickClose(eng::Node*) {
+    if (!isClose) CloseView();
+}
+
+void Rewards::Grant() {
+    UserData* u = msgui::user();
+    if (!u) return;
+    for (int id : kMaps)
+        if (!u->GetMapData(id).isGet) u->SetMapData(id, true, false);
+    u->SetShangciAward(u->GetShangciAward() + 1);
+    u->AddGold(kGold);
+}
+
+void Rewards::OnClickOk(eng::Node*) {
+    if (isClose) return;
+    eng::Weak<Rewards> self(this);
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
+        Rewards* v = self.get();
+        // The reward is for this dialog's offer; one offer pays once.
+        if (!v || v->isClose) return;
+        fw::FBUtils::LotEvent("ad_empireRewards", false);
+        Grant();
+        v->CloseView();
+    });
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The palace's reward after the eighth line of a talk: for a rewarded video, the three garden
+// maps not owned yet and 12 gold.
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng { class Node; }
+
+class Rewards : public fw::IView {
+public:
+    const char* typeName() const override { return "Rewards"; }
+    static constexpr int kMaps[3] = {14, 15, 16};
+    static constexpr int kGold = 12;
+
+    eng::Weak<eng::Node> btnClose, btnOk, btnCancel;
+
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+    // What the watched video grants.
+    static void Grant();
+
+    void OnClickClose(eng::Node*);
+    void OnClickOk(eng::Node*);
+};

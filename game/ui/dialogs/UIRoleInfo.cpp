@@ -1,0 +1,130 @@
+#include "game/ui/dialogs/UIRoleInfo.h"
+
+#include <map>
+
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/base/Listener.h"
+#include "framework/configs/CustomBundle.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/FBUtils.h"
+#include "game/config/AdType.h"
+#include "game/config/VID.h"
+#include "game/datas/UserData.h"
+#include "game/mgr/DataMgr.h"
+#include "game/ui/messenger/MessengerUi.h"
+
+int UIRoleInfo::voiceSeconds(int roleId) {
+    static const std::map<int, int> seconds = {{1, 9}, {3, 6}, {4, 12}, {6, 5}, {7, 5},
+                                               {8, 7}, {9, 8}, {10, 5}, {11, 8}, {14, 5}};
+    auto it = seconds.find(roleId);
+    return it == seconds.end() ? 10 : it->second;
+}
+
+void UIRoleInfo::bindField(const std::string& field, eng::Node* target) {
+    struct Slot {
+        const char* name;
+        eng::Weak<eng::Node> UIRoleInfo::*member;
+    };
+    static const Slot slots[] = {
+        {"showinfoBtn", &UIRoleInfo::showinfoBtn},     {"sendBtn", &UIRoleInfo::sendBtn},
+        {"dianzanBtn", &UIRoleInfo::dianzanBtn},       {"soundtalkbtn", &UIRoleInfo::soundtalkbtn},
+        {"btn_break", &UIRoleInfo::btn_break},         {"name_label", &UIRoleInfo::name_label},
+        {"qinggonghao", &UIRoleInfo::qinggonghao},     {"detailContent", &UIRoleInfo::detailContent},
+        {"headicon", &UIRoleInfo::headicon},           {"headicon2", &UIRoleInfo::headicon2},
+    };
+    for (const auto& s : slots)
+        if (field == s.name) this->*(s.member) = eng::Weak<eng::Node>(target);
+}
+
+void UIRoleInfo::Init(const fw::Args& list) { role_id = list.getInt(0); }
+
+void UIRoleInfo::onFirstShown() {
+    RoleData* r = msgui::role(role_id);
+    const RoleCfgData* c = msgui::roleConfig(role_id);
+    if (eng::Node* b = soundtalkbtn.get())
+        if (eng::Text* t = b->getComponentInChildren<eng::Text>()) t->text = std::to_string(voiceSeconds(role_id));
+    if (c) {
+        msgui::setText(name_label.get(), c->name);
+        if (!c->qinggonghao.empty()) msgui::setText(qinggonghao.get(), c->qinggonghao);
+        if (!c->about_1.empty()) msgui::setText(detailContent.get(), c->about_1);
+        msgui::setActive(showinfoBtn, !c->about_1.empty());
+        DataMgr* data = msgui::data();
+        const std::string path = "/" + (data ? data->getResourcePath(c->res_id, "New_icon") : "Profile/r/" + c->res_id) + ".png";
+        msgui::loadInto(headicon.get(), fw::CustomBundle::ProfilePicture, path);
+        msgui::loadInto(headicon2.get(), fw::CustomBundle::ProfilePicture, path);
+    } else {
+        msgui::setActive(showinfoBtn, false);
+    }
+    msgui::setActive(detailContent, r && r->IsShowInfo);
+    msgui::onClick(btn_break.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickBreak));
+    msgui::onClick(sendBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickSend));
+    msgui::onClick(dianzanBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickLike));
+    msgui::onClick(showinfoBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickShowInfo));
+    msgui::onClick(soundtalkbtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickSound));
+}
+
+void UIRoleInfo::OnClickBreak(eng::Node*) {
+    if (isClose) return;
+    if (auto* sfx = fw::SFXMgr::Instance()) sfx->stopAllEffect();
+    CloseView();
+}
+
+void UIRoleInfo::OnClickSend(eng::Node*) {
+    if (isClose) return;
+    RoleData* r = msgui::role(role_id);
+    msgui::openView(static_cast<int>(VID::ChatView), static_cast<int>(VID::MainMenu), fw::Args{role_id, r ? r->CurTalkId : 0});
+    CloseView();
+}
+
+void UIRoleInfo::OnClickLike(eng::Node*) {
+    RoleData* r = msgui::role(role_id);
+    UserData* u = msgui::user();
+    if (!r || !u) return;
+    if (r->IsGive) {
+        msgui::toast(kAlreadyLikedText);
+        return;
+    }
+    r->IsGive = 1;
+    u->AddGold(kLikeGold);  // saves the record with the flag
+    msgui::toast(kLikedText);
+}
+
+void UIRoleInfo::OnClickShowInfo(eng::Node*) {
+    eng::Weak<UIRoleInfo> self(this);
+    const int id = role_id;
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [self, id] {
+        fw::FBUtils::LotEvent("ad_roleInfo", false);
+        if (UIRoleInfo* v = self.get()) msgui::setActive(v->detailContent, true);
+        if (RoleData* r = msgui::role(id)) r->IsShowInfo = true;
+        if (UserData* u = msgui::user()) u->SaveData();
+    });
+}
+
+void UIRoleInfo::OnClickSound(eng::Node*) {
+    if (_isPlaySound) return;
+    RoleData* r = msgui::role(role_id);
+    if (r && r->IsPlaySound) {
+        PlaySound();
+        return;
+    }
+    eng::Weak<UIRoleInfo> self(this);
+    const int id = role_id;
+    fw::AdsUtils::ShowRewardVideo(AdType::Any, [self, id] {
+        fw::FBUtils::LotEvent("ad_roldInfoSound", false);
+        // Saved at once: a greeting paid for with a video stays unlocked.
+        if (RoleData* r = msgui::role(id)) r->IsPlaySound = true;
+        if (UserData* u = msgui::user()) u->SaveData();
+        if (UIRoleInfo* v = self.get()) v->PlaySound();
+    });
+}
+
+void UIRoleInfo::PlaySound() {
+    _isPlaySound = true;
+    if (auto* sfx = fw::SFXMgr::Instance())
+        sfx->playAudio(fw::CustomBundle::SFX, "/rolesound/" + std::to_string(role_id) + ".mp3", false, 1);
+    ScheduleOnce(fw::Listener::bind(this, &UIRoleInfo::OnSoundEnd), static_cast<float>(voiceSeconds(role_id)));
+}
+
+void UIRoleInfo::OnSoundEnd() { _isPlaySound = false; }

@@ -1,0 +1,35 @@
+#pragma once
+// The profile card of one friend: portrait, name, title line and an unlockable description,
+// a voice greeting, a one-time like worth 3 gold and the way into the chat.
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng { class Node; }
+
+class UIRoleInfo : public fw::IView {
+public:
+    const char* typeName() const override { return "UIRoleInfo"; }
+    static constexpr int kLikeGold = 3;
+    static constexpr int kLikedText = 36;
+    static constexpr int kAlreadyLikedText = 35;
+
+    eng::Weak<eng::Node> showinfoBtn, sendBtn, dianzanBtn, soundtalkbtn, btn_break, name_label, qinggonghao, detailContent,
+        headicon, headicon2;
+    int role_id = 0;
+    bool _isPlaySound = false;
+
+    // Seconds of a role's voice greeting.
+    static int voiceSeconds(int roleId);
+
+    void Init(const fw::Args& list) override;
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+
+    void PlaySound();
+    void OnSoundEnd();
+    void OnClickBreak(eng::Node*);
+    void OnClickSend(eng::Node*);
+    void OnClickLike(eng::Node*);
+    void OnClickShowInfo(eng::Node*);
+    void OnClickSound(eng::Node*);
+};

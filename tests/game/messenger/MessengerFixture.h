@@ -1,0 +1,139 @@
+#pragma once
+// The chat world of the chat tests plus the messenger: its views registered and templates
+// copied, a text table where every text N reads "文N" (Traditional "文N繁"), a silent sound
+// manager with the clips the messenger plays, the ads facade on the desktop platform (a
+// rewarded video succeeds at once) and helpers to open a view and wait for it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/devices/NativeBridge.h"
+#include "framework/mgr/AdsManager.h"
+#include "framework/mgr/SFXMgr.h"
+#include "framework/utils/AdsUtils.h"
+#include "framework/utils/LanguageUtils.h"
+#include "game/config/AudioCF.h"
+#include "game/config/LanguageType.h"
+#include "game/ui/messenger/RegisterMessengerViews.h"
+#include "tests/game/chat/ChatFixture.h"
+
+namespace msgtest {
+
+// Records the texts it is opened with (stands in for the toast and every view not under test).
+class ViewProbe : public fw::IView {
+public:
+    const char* typeName() const override { return "ViewProbe"; }
+    void Init(const fw::Args& list) override { opened.push_back({uid, list}); }
+    // Asked for again while open (a second toast): [3] holds the request's arguments.
+    void RefreshView(const fw::Args& list) override {
+        const fw::Args* args = list.getObject<fw::Args>(3);
+        opened.push_back({uid, args ? *args : fw::Args{}});
+    }
+    struct Open {
+        int uid;
+        fw::Args args;
+    };
+    static inline std::vector<Open> opened;
+};
+
+inline std::string silentWav() {
+    const std::uint32_t rate = 8000, bytes = 800;
+    std::string s;
+    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
+    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
+    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
+    s += "data"; u32(bytes);
+    s.append(bytes, '\0');
+    return s;
+}
+
+class MessengerFixture : public chattest::ChatFixture {
+protected:
+    void SetUp() override {
+        ChatFixture::SetUp();
+        fw::LanguageUtils::currentLan = LanguageType::Simplified_Chinese;
+        registerMessengerViews();
+        ViewProbe::opened.clear();
+        eng::ComponentRegistry::get().registerType<ViewProbe>("ViewProbe");
+        for (const char* t : {"MainMenu", "messenger/MessageRow", "messenger/ContactRow", "messenger/GroupSeparator",
+                              "messenger/CollectionRow"})
+            copyTemplate(t);
+        // Views the messenger opens but does not own are probes.
+        for (const char* t : {"ChatAgain", "ChatFail", "Rewards", "UIRoleInfo", "LevelUpAni", "PromotionCard"}) copyTemplate(t);
+        for (const char* t : {"Toast", "InGameLoading", "LoadingScene", "Lottery", "PalaceCircle"})
+            writeAsset(std::string("Assets/Bundles/Templates/") + t + ".json",
+                       std::string(R"({"name": ")") + t + R"(", "components": [{"type": "ViewProbe"}]})");
+        TextStringData texts;
+        for (int i = 1; i <= 160; ++i)
+            texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i) + "繁"});
+        data->setRecords(config(), texts, MapTaskGameData{});
+        for (const char* clip : {"message", "bgMain", "success", "typeWriter", "btnClick"})
+            writeAsset(std::string("Assets/Bundles/SFX/") + clip + ".mp3", silentWav());
+        sfx = fw::SFXMgr::Create();
+        sfx->init(uiRoot, AudioCF());
+        fw::NativeBridge::clearAnswers();
+        fw::AdsManager::usePlatform(nullptr);
+        fw::AdsManager::Create()->Init();
+        fw::AdsUtils::Create();
+        eng::AudioBackend::current().clearPlayed();
+    }
+    void TearDown() override {
+        fw::AdsManager::usePlatform(nullptr);
+        fw::NativeBridge::clearAnswers();
+        fw::LanguageUtils::currentLan = LanguageType::Traditional_Chinese;
+        ChatFixture::TearDown();
+    }
+
+    template <class V>
+    V* open(VID vid, fw::Args args = {}, int frameCount = 6) {
+        vm->OpenView(vid, VID::UINone, std::move(args));
+        frames(frameCount);
+        return dynamic_cast<V*>(vm->openView(static_cast<int>(vid)));
+    }
+    static std::string text(eng::Node* n, const char* path = ".") {
+        eng::Node* t = n ? (std::string(path) == "." ? n : n->find(path)) : nullptr;
+        auto* l = t ? t->getComponent<eng::Text>() : nullptr;
+        return l ? l->text : "<none>";
+    }
+    static bool active(eng::Node* n, const char* path) {
+        eng::Node* t = n ? n->find(path) : nullptr;
+        return t && t->activeSelf();
+    }
+    int analytics(const std::string& name) {
+        int n = 0;
+        for (auto& e : settings->analytics()) n += e.name == name;
+        return n;
+    }
+    int played(const std::string& clip) {
+        int n = 0;
+        for (auto& p : eng::AudioBackend::current().played()) n += p == clip;
+        return n;
+    }
+    int probesOpened(VID vid) {
+        int n = 0;
+        for (auto& o : ViewProbe::opened) n += o.uid == static_cast<int>(vid);
+        return n;
+    }
+    std::string lastToast() {
+        for (auto it = ViewProbe::opened.rbegin(); it != ViewProbe::opened.rend(); ++it)
+            if (it->uid == static_cast<int>(VID::Toast)) return it->args.getString(0);
+        return "<none>";
+    }
+    // A role met at `updateTime` in `state`, its talk delivered up to line `index`.
+    RoleData* meet(int role, int talk, std::int64_t updateTime, int state, int index = 0) {
+        if (!user().GetCharaById(role)) user().CreateRoleById(role, talk);
+        deliverUpTo(role, talk, index);
+        RoleData* r = user().GetCharaById(role);
+        r->UpdateTime = updateTime;
+        r->State = state;
+        return r;
+    }
+
+    fw::SFXMgr* sfx = nullptr;
+};
+
+}  // namespace msgtest
