@@ -3,6 +3,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/base/BaseButton.h"
 #include "game/ctrls/LabelTranslate.h"
+#include "game/ui/maps/CangjingPavilion.h"
 #include "game/ui/popups/CoinTips.h"
 #include "game/ui/popups/GoldTips.h"
 #include "game/ui/popups/Toast.h"
@@ -15,6 +16,7 @@ void registerRewardViews() {
     r.registerType<GoldTips>("GoldTips");
     r.registerType<CoinTips>("CoinTips");
     r.registerType<SignIn>("SignIn");
+    r.registerType<CangjingPavilion>("CangjingPavilion");
     r.registerType<StoryAnimation>("StoryAnimation");
     // Shared widgets of the templates; whoever registers them first wins.
     if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");
