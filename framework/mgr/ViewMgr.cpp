@@ -32,7 +32,14 @@ void ViewMgr::OpenView(TableId uid, TableId fromId, std::function<void()> callba
 void ViewMgr::ShowToast(Args list) { OpenView(kToast, -1, uiRoot.get(), [] {}, std::move(list)); }
 
 void ViewMgr::place(eng::Node* n) {
-    n->setWorldPosition({0, 0});
+    // A view sits at the middle of the screen: our world origin is the screen's bottom-left
+    // corner, so "the origin" of a view is the centre of the UI root.
+    eng::Vec2 centre{0, 0};
+    if (eng::Node* root = n->root()) {
+        const eng::Rect r = root->localRect();
+        centre = root->localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+    }
+    n->setWorldPosition(centre);
     n->localScale = {1, 1, 1};
 }
 
