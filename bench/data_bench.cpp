@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/prefs/SettingsStore.h"
+#include "framework/base/ILocalData.h"
 #include "framework/utils/CacheUtils.h"
 #include "framework/utils/JsonUtils.h"
 #include "game/datas/UserData.h"
@@ -89,26 +90,64 @@ UserRunData grownRecord(int lines) {
     return d;
 }
 
-// One save of the player record with 5,000 delivered lines, through the settings store.
+// A player record in a store of its own, saved the way the game saves it.
+class BenchUserRecord : public fw::ILocalData<UserRunData> {
+public:
+    std::string saveKey() const override { return "UserData"; }
+    UserRunData CreateData() override { return grownRecord(5000); }
+};
+
+// One save of the player record with 5,000 delivered lines, through the settings store. The
+// gold flips between 4 and 40 so that every save shifts the text after it by one byte, as a
+// new line does in play: no save can be skipped for holding the bytes already stored.
 void BM_SaveUserDataWith5000Lines(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "palace-bench-store";
     std::filesystem::remove_all(dir);
     eng::SettingsStore store;
     if (!store.open(dir.string())) { state.SkipWithError(store.lastError().c_str()); return; }
     fw::CacheUtils::setStore(&store);
-    const UserRunData d = grownRecord(5000);
-    std::size_t bytes = 0;
-    for (auto _ : state) {
-        std::string text = rec::writeText(d);
-        bytes = text.size();
-        fw::CacheUtils::saveData("UserData", text);
+    {
+        BenchUserRecord record;
+        UserRunData& d = record.GetData();
+        for (auto _ : state) {
+            d.gold = d.gold == 4 ? 40 : 4;
+            if (!record.SaveData()) { state.SkipWithError("the save failed"); break; }
+        }
+        state.counters["bytes"] = static_cast<double>(rec::writeText(d).size());
     }
-    state.counters["bytes"] = static_cast<double>(bytes);
     fw::CacheUtils::setStore(nullptr);
     store.close();
     std::filesystem::remove_all(dir);
 }
-BENCHMARK(BM_SaveUserDataWith5000Lines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveUserDataWith5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The part of a save spent before the store: the record as JSON text.
+void BM_UserDataTextWith5000Lines(benchmark::State& state) {
+    const UserRunData d = grownRecord(5000);
+    for (auto _ : state) benchmark::DoNotOptimize(rec::writeText(d));
+}
+BENCHMARK(BM_UserDataTextWith5000Lines)->Unit(benchmark::kMillisecond);
+
+// The store alone: two alternating texts of the record written by key, no JSON work.
+void BM_StoreWriteOf5000LineText(benchmark::State& state) {
+    const auto dir = std::filesystem::temp_directory_path() / "palace-bench-store-raw";
+    std::filesystem::remove_all(dir);
+    eng::SettingsStore store;
+    if (!store.open(dir.string())) { state.SkipWithError(store.lastError().c_str()); return; }
+    UserRunData d = grownRecord(5000);
+    const std::string a = rec::writeText(d);
+    d.gold = 4;
+    const std::string b = rec::writeText(d);
+    bool flip = false;
+    for (auto _ : state) {
+        flip = !flip;
+        if (!store.setString("UserData", flip ? a : b)) { state.SkipWithError("the write failed"); break; }
+    }
+    state.counters["bytes"] = static_cast<double>(a.size());
+    store.close();
+    std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_StoreWriteOf5000LineText)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // For comparison: writing the same number of bytes to a plain file and syncing it.
 void BM_WriteAndSyncSameBytes(benchmark::State& state) {
@@ -124,6 +163,6 @@ void BM_WriteAndSyncSameBytes(benchmark::State& state) {
     state.counters["bytes"] = static_cast<double>(text.size());
     std::filesystem::remove(path);
 }
-BENCHMARK(BM_WriteAndSyncSameBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteAndSyncSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
