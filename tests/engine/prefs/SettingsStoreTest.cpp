@@ -120,7 +120,7 @@ TEST(SettingsStoreOpenTest, DefaultFolderFollowsXdgDataHome) {
     const std::string saved = old ? old : "";
     setenv("XDG_DATA_HOME", "/tmp/xdg-here", 1);
     EXPECT_EQ(SettingsStore::defaultDataDir(), "/tmp/xdg-here/palace");
-    setenv("XDG_DATA_HOME", "relative/not/allowed", 1);  // the spec asks for absolute paths only
+    setenv("XDG_DATA_HOME", "relative/not/allowed", 1);  // the base directory rules take absolute paths only
     const char* home = getenv("HOME");
     EXPECT_EQ(SettingsStore::defaultDataDir(), std::string(home ? home : ".") + "/.local/share/palace");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
