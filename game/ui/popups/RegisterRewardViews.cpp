@@ -3,7 +3,14 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/base/BaseButton.h"
 #include "game/ctrls/LabelTranslate.h"
+#include "game/ui/Iaps/AddGolds.h"
+#include "game/ui/Iaps/BuyFurniture.h"
+#include "game/ui/Iaps/IapRewards.h"
+#include "game/ui/Iaps/RemoveAdsView.h"
 #include "game/ui/maps/CangjingPavilion.h"
+#include "game/ui/popups/GetItem.h"
+#include "game/ui/popups/NotEnoughCash.h"
+#include "game/ui/popups/UIGuideReward.h"
 #include "game/ui/popups/CoinTips.h"
 #include "game/ui/popups/GoldTips.h"
 #include "game/ui/popups/Toast.h"
@@ -17,6 +24,13 @@ void registerRewardViews() {
     r.registerType<CoinTips>("CoinTips");
     r.registerType<SignIn>("SignIn");
     r.registerType<CangjingPavilion>("CangjingPavilion");
+    r.registerType<GetItem>("GetItem");
+    r.registerType<UIGuideReward>("UIGuideReward");
+    r.registerType<NotEnoughCash>("NotEnoughCash");
+    r.registerType<AddGolds>("AddGolds");
+    r.registerType<BuyFurniture>("BuyFurniture");
+    r.registerType<RemoveAdsView>("RemoveAdsView");
+    r.registerType<IapRewards>("IapRewards");
     r.registerType<StoryAnimation>("StoryAnimation");
     // Shared widgets of the templates; whoever registers them first wins.
     if (!r.has("BaseButton")) r.registerType<fw::BaseButton>("BaseButton");

@@ -1,0 +1,11 @@
+#pragma once
+// The furniture offer of the palace shop; both buttons close it.
+#include "game/ui/Iaps/OfferPopup.h"
+
+class BuyFurniture : public OfferPopup {
+public:
+    const char* typeName() const override { return "BuyFurniture"; }
+
+protected:
+    void OnClickGet(eng::Node*) override { CloseView(); }
+};

@@ -1,0 +1,21 @@
+#pragma once
+// The contents of an offer pack, with a confirmation button that closes it.
+#include <string>
+#include <vector>
+
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng {
+class Node;
+}
+
+class IapRewards : public fw::IView {
+public:
+    const char* typeName() const override { return "IapRewards"; }
+    eng::Weak<eng::Node> btnOk;
+    std::vector<eng::Weak<eng::Node>> items;
+
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+};

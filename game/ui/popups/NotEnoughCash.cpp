@@ -1,0 +1,21 @@
+#include "game/ui/popups/NotEnoughCash.h"
+
+#include "framework/base/Listener.h"
+#include "framework/mgr/ViewMgr.h"
+#include "game/config/VID.h"
+#include "game/ui/popups/PopupButtons.h"
+
+void NotEnoughCash::bindField(const std::string& field, eng::Node* target) {
+    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
+    else if (field == "btnGetGold") btnGetGold = eng::Weak<eng::Node>(target);
+}
+
+void NotEnoughCash::onFirstShown() {
+    bindPopupButton(btnClose.get(), fw::Listener::fromLambda(this, [this](eng::Node*) { CloseView(); }));
+    bindPopupButton(btnGetGold.get(), fw::Listener::bind(this, &NotEnoughCash::OnClickGetGold));
+}
+
+void NotEnoughCash::OnClickGetGold(eng::Node*) {
+    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery, VID::NotEnoughCash);
+    CloseView();
+}

@@ -1,0 +1,20 @@
+#pragma once
+// Too little gold for a paid action: the player may close, or go to the gold wheel.
+#include <string>
+
+#include "engine/core/Weak.h"
+#include "framework/base/IView.h"
+
+namespace eng {
+class Node;
+}
+
+class NotEnoughCash : public fw::IView {
+public:
+    const char* typeName() const override { return "NotEnoughCash"; }
+    eng::Weak<eng::Node> btnClose, btnGetGold;
+
+    void OnClickGetGold(eng::Node*);
+    void onFirstShown() override;
+    void bindField(const std::string& field, eng::Node* target) override;
+};

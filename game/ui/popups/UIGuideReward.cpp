@@ -1,0 +1,45 @@
+#include "game/ui/popups/UIGuideReward.h"
+
+#include "engine/core/Node.h"
+#include "engine/ui/Text.h"
+#include "framework/base/Listener.h"
+#include "framework/mgr/SFXMgr.h"
+#include "game/config/EventName.h"
+#include "game/config/SFXID.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/popups/PopupButtons.h"
+
+void UIGuideReward::bindField(const std::string& field, eng::Node* target) {
+    if (field == "confirmBtn") confirmBtn = eng::Weak<eng::Node>(target);
+    else if (field == "coinlabel") coinlabel = eng::Weak<eng::Node>(target);
+    else if (field == "goldlabel") goldlabel = eng::Weak<eng::Node>(target);
+}
+
+void UIGuideReward::Init(const fw::Args& list) {
+    _coin = list.getInt(0);
+    _gold = list.getInt(1);
+}
+
+void UIGuideReward::onFirstShown() {
+    auto show = [](eng::Node* n, int v) {
+        if (auto* t = n ? n->getComponent<eng::Text>() : nullptr) t->text = "x" + std::to_string(v);
+    };
+    show(coinlabel.get(), _coin);
+    show(goldlabel.get(), _gold);
+    bindPopupButton(confirmBtn.get(), fw::Listener::bind(this, &UIGuideReward::OnClickConfirm));
+    if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::yourReward);
+}
+
+void UIGuideReward::OnClickConfirm(eng::Node*) {
+    // A second press while the popup animates out must not pay twice.
+    if (_paid) return;
+    _paid = true;
+    auto* save = UserSaveUtil::Instance();
+    if (UserData* u = save ? save->GetUserData() : nullptr) {
+        u->AddGold(_gold);
+        u->AddCoin(_coin);
+    }
+    NotifyObserver(EventName::BIGMAPRURUSHTASK, fw::Args{true});
+    NotifyObserver(EventName::PLAYERGOLDANI);
+    CloseView();
+}

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/config/EventName.h"
+#include "game/ui/Iaps/RemoveAdsView.h"
+#include "game/ui/popups/GetItem.h"
+#include "game/ui/popups/UIGuideReward.h"
+#include "tests/game/rewards/RewardsFixture.h"
+
+namespace {
+
+using rewardtest::RewardsFixture;
+
+class RewardPopupsTest : public RewardsFixture {
+protected:
+    void SetUp() override {
+        RewardsFixture::SetUp();
+        for (const char* t : {"GetItem", "UIGuideReward", "Iaps/RemoveAds", "Iaps/IapRewards"}) copyTemplate(t);
+        writeAsset("Assets/Bundles/SFX/yourReward.mp3", "");
+    }
+};
+
+TEST_F(RewardPopupsTest, GetItemReportsWhetherTheRewardWasNew) {
+    struct Case {
+        int reward;
+        bool ownedBefore;
+        bool reported;
+    };
+    const Case cases[] = {{1, true, false}, {1, false, true}, {3, true, false}, {6, false, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reward);
+        user().SetRewardDuck(c.reward == 1 && c.ownedBefore);
+        if (c.reward == 3 && c.ownedBefore) user().SetMapData(10, true, false);
+        std::vector<bool> answers;
+        fw::ArgsCallback cb = [&answers](const fw::Args& a) { answers.push_back(a.getBool(0)); };
+        auto* v = open<GetItem>(VID::GetItem, fw::Args{c.reward, cb});
+        ASSERT_NE(v, nullptr);
+        frame();
+        EXPECT_EQ(v->tipsNode.get()->activeSelf(), c.ownedBefore);
+        EXPECT_EQ(v->name.get()->text, "文" + std::to_string(224 + c.reward));
+        click(v->btnOk.get());
+        click(v->btnOk.get());
+        EXPECT_EQ(answers, std::vector<bool>{c.reported}) << "one answer per popup";
+        run(1);
+        EXPECT_FALSE(isOpen(VID::GetItem));
+    }
+}
+
+TEST_F(RewardPopupsTest, GetItemWithoutCallbackOrKnownIdShowsNothingAndCloses) {
+    auto* v = open<GetItem>(VID::GetItem, fw::Args{99});
+    ASSERT_NE(v, nullptr);
+    frame();
+    EXPECT_EQ(v->name.get()->text, "");
+    EXPECT_EQ(v->icon.get()->sprite, nullptr);
+    click(v->btnOk.get());
+    run(1);
+    EXPECT_FALSE(isOpen(VID::GetItem));
+}
+
+TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
+    auto& rush = listen(EventName::BIGMAPRURUSHTASK);
+    auto& ani = listen(EventName::PLAYERGOLDANI);
+    const int gold = user().GetGold(), coin = user().GetCoin();
+    auto* v = open<UIGuideReward>(VID::UIGuideReward, fw::Args{30, 5});
+    ASSERT_NE(v, nullptr);
+    frame();
+    EXPECT_EQ(textAt(v->coinlabel.get()), "x30");
+    EXPECT_EQ(textAt(v->goldlabel.get()), "x5");
+    click(v->confirmBtn.get());
+    click(v->confirmBtn.get());
+    EXPECT_EQ(user().GetGold(), gold + 5);
+    EXPECT_EQ(user().GetCoin(), coin + 30);
+    ASSERT_EQ(rush.size(), 1u);
+    EXPECT_TRUE(rush[0].getBool(0));
+    EXPECT_EQ(ani.size(), 1u);
+}
+
+TEST_F(RewardPopupsTest, GuideRewardWithoutArgumentsShowsAndPaysNothing) {
+    const int gold = user().GetGold(), coin = user().GetCoin();
+    auto* v = open<UIGuideReward>(VID::UIGuideReward);
+    ASSERT_NE(v, nullptr);
+    frame();
+    EXPECT_EQ(textAt(v->coinlabel.get()), "x0");
+    EXPECT_EQ(textAt(v->goldlabel.get()), "x0");
+    click(v->confirmBtn.get());
+    EXPECT_EQ(user().GetGold(), gold);
+    EXPECT_EQ(user().GetCoin(), coin);
+}
+
+TEST_F(RewardPopupsTest, RemoveAdsOfferOpensThePackAndStaysOpen) {
+    auto* v = open<RemoveAdsView>(VID::RemoveAds);
+    ASSERT_NE(v, nullptr);
+    frame();
+    click(v->btnGet.get());
+    run(0.5f);
+    EXPECT_TRUE(isOpen(VID::IapRewards));
+    EXPECT_TRUE(isOpen(VID::RemoveAds));
+}
+
+}  // namespace
