@@ -29,6 +29,9 @@
 #include "game/ctrls/AdHandler.h"
 #include "game/ui/chat/RegisterChatViews.h"
 #include "game/ui/home/RegisterHomeViews.h"
+#include "game/ui/messenger/RegisterMessengerViews.h"
+#include "game/ui/popups/RegisterRewardViews.h"
+#include "game/ui/story/StoryAnimation.h"
 #include "game/mgr/DataMgr.h"
 
 namespace app {
@@ -146,6 +149,12 @@ void registerGameScenes(App& app) {
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
     registerChatViews();
     registerHomeViews();
+    registerMessengerViews();
+    registerRewardViews();
+    // The story ends (or is skipped) by starting the game in the main scene.
+    StoryAnimation::startGame = [] {
+        if (Main::Instance) Main::Instance->StartGame();
+    };
     reg.registerType<Load>("Load");
     reg.registerType<Main>("Main");
     EngineDemo::registerScene();
