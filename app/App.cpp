@@ -119,6 +119,10 @@ void App::runFor(double seconds) {
     }
 }
 
+// A settle waits for the UI's own motions (pop-ins, closes, flights), not for long timelines
+// such as the intro story, which a scenario steps through with `wait`.
+constexpr float kSettleTweenSeconds = 3.0f;
+
 bool App::settle(double maxSeconds) {
     // At least one frame, so requests made by the last command get going.
     double waited = 0;
@@ -128,7 +132,7 @@ bool App::settle(double maxSeconds) {
         waited += headlessFrameSeconds();
         const bool busy = eng::AssetStore::get().pendingCount() > 0 || !eng::Input::idle() ||
                           eng::World::get().sceneLoadPending() || gameBusy() ||
-                          eng::TweenManager::get().hasFiniteTweens();
+                          eng::TweenManager::get().hasFiniteTweens(kSettleTweenSeconds);
         quietFrames = busy ? 0 : quietFrames + 1;
         if (quietFrames >= 2) return true;
     }

@@ -67,9 +67,11 @@ int TweenManager::activeCount() const {
                                           [](const TweenPtr& t) { return !t->inSequence() && t->isActive(); }));
 }
 
-bool TweenManager::hasFiniteTweens() const {
-    return std::any_of(_tweens.begin(), _tweens.end(), [](const TweenPtr& t) {
-        return !t->inSequence() && t->isPlaying() && t->loops() >= 0;
+bool TweenManager::hasFiniteTweens(float withinSeconds) const {
+    return std::any_of(_tweens.begin(), _tweens.end(), [withinSeconds](const TweenPtr& t) {
+        if (t->inSequence() || !t->isPlaying() || t->loops() < 0) return false;
+        const double total = t->delay() + static_cast<double>(t->duration()) * std::max(1, t->loops());
+        return total - t->elapsed() <= withinSeconds;
     });
 }
 

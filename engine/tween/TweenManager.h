@@ -28,8 +28,9 @@ public:
     void clear();
     // Tweens that are still running or waiting.
     int activeCount() const;
-    // Some playing tween will end by itself (endless loops do not count): a pop-in, a fly-in.
-    bool hasFiniteTweens() const;
+    // Some playing tween will end by itself within that many seconds (endless loops never
+    // count): a pop-in, a fly-in; not a long story timeline.
+    bool hasFiniteTweens(float withinSeconds = 1e9f) const;
 
 private:
     std::vector<TweenPtr> _tweens;

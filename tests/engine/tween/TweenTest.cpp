@@ -360,3 +360,12 @@ TEST_F(TweenBasics, OnlyTweensThatEndCountAsFinite) {
     EXPECT_FALSE(eng::TweenManager::get().hasFiniteTweens());
     EXPECT_TRUE(endless->isActive());
 }
+
+TEST_F(TweenBasics, FiniteTweensCanBeCountedByTheTimeTheyHaveLeft) {
+    eng::Node* n = eng::Node::create("n");
+    eng::Tweens::moveTo(n, {100, 0}, 10.0f);
+    EXPECT_TRUE(eng::TweenManager::get().hasFiniteTweens());
+    EXPECT_FALSE(eng::TweenManager::get().hasFiniteTweens(3.0f));
+    frames(400, 0.02f);  // 8 s in: 2 s left
+    EXPECT_TRUE(eng::TweenManager::get().hasFiniteTweens(3.0f));
+}
