@@ -48,7 +48,10 @@ protected:
     static constexpr std::int64_t kStartMs = 1709805600000LL;
 
     void SetUp() override {
+        if (!fs::exists(fs::path(PALACE_BUILD_DIR) / "assets/Assets/Bundles/Backgrounds/type1/1.png"))
+            GTEST_SKIP() << "the art is not built (make palace_art palace_skeletons)";
         UiFixture::SetUp();
+        _ready = true;
         auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
         clockPtr = clock.get();
         eng::Clock::install(std::move(clock));
@@ -87,6 +90,7 @@ protected:
         HomePage::startedWithStory = nullptr;
     }
     void TearDown() override {
+        if (!_ready) return;
         HomePage::startedWithStory = nullptr;
         OnlineRewardDefinition::reset();
         OnlineRewardDefinition::setLoader(nullptr);
@@ -134,6 +138,7 @@ protected:
         return n;
     }
 
+    bool _ready = false;
     eng::VirtualClock* clockPtr = nullptr;
     eng::Node* cover = nullptr;
     DataMgr* data = nullptr;

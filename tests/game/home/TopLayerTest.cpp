@@ -27,6 +27,7 @@ class TopLayerTest : public hometest::HomeFixture {
 protected:
     void SetUp() override {
         HomeFixture::SetUp();
+        if (IsSkipped()) return;
         // Signed in today, so the sign-in check opens nothing.
         user().SetSignData(1);
         top = open<TopLayer>(VID::TopLayer);
