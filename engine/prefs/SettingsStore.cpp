@@ -31,9 +31,18 @@ struct Reset {
     }
 };
 
+// The text is not copied: every statement is stepped and reset (see Reset) while the caller's
+// string is alive.
 void bindText(sqlite3_stmt* s, int i, const std::string& v) {
-    sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_text(s, i, v.data(), static_cast<int>(v.size()), SQLITE_STATIC);
 }
+
+// Page size of a store made from nothing. Save records are stored whole and run to hundreds of
+// kilobytes, so large pages keep a record in a handful of pages: fewer writes to the log per
+// save. An existing file keeps the page size it was made with.
+constexpr int kNewFilePageSize = 65536;
+// The log is folded into the main file when it passes this size, whatever the page size.
+constexpr int kLogBytesBeforeCheckpoint = 4 << 20;
 }  // namespace
 
 SettingsStore::~SettingsStore() { close(); }
@@ -67,6 +76,7 @@ bool SettingsStore::open(const std::string& dataDir) {
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir)) return fail("cannot create the data folder " + dataDir);
     if (fs::exists(_path, ec) && !fs::is_regular_file(_path, ec)) return fail("not a regular file");
+    const bool fresh = !fs::exists(_path, ec) || fs::file_size(_path, ec) == 0;
 
     if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
         fail("cannot open");
@@ -87,6 +97,12 @@ bool SettingsStore::open(const std::string& dataDir) {
         close();
         return false;
     }
+    // The page size has to be set before the first table is made and before the log is used.
+    if (fresh && !exec(("PRAGMA page_size=" + std::to_string(kNewFilePageSize)).c_str())) {
+        fail("cannot set the page size");
+        close();
+        return false;
+    }
     const bool ready = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") &&
                        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)") &&
                        exec("CREATE TABLE IF NOT EXISTS analytics (id INTEGER PRIMARY KEY AUTOINCREMENT, "
@@ -96,6 +112,14 @@ bool SettingsStore::open(const std::string& dataDir) {
         close();
         return false;
     }
+    int pageSize = 4096;
+    sqlite3_stmt* ps = nullptr;
+    if (sqlite3_prepare_v2(_db, "PRAGMA page_size", -1, &ps, nullptr) == SQLITE_OK && sqlite3_step(ps) == SQLITE_ROW)
+        pageSize = sqlite3_column_int(ps, 0);
+    sqlite3_finalize(ps);
+    if (pageSize <= 0) pageSize = 4096;
+    sqlite3_wal_autocheckpoint(_db, kLogBytesBeforeCheckpoint / pageSize > 0 ? kLogBytesBeforeCheckpoint / pageSize : 1);
+    exec(("PRAGMA journal_size_limit=" + std::to_string(kLogBytesBeforeCheckpoint)).c_str());
     for (int i = 0; i < StmtCount; ++i) {
         if (sqlite3_prepare_v3(_db, kSql[i], -1, SQLITE_PREPARE_PERSISTENT, &_stmts[i], nullptr) != SQLITE_OK) {
             fail("cannot prepare statements");

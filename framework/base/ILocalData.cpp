@@ -1,5 +1,6 @@
 #include "framework/base/ILocalData.h"
 
+#include "engine/prefs/SettingsStore.h"
 #include "framework/utils/CacheUtils.h"
 #include "framework/utils/TimeUtils.h"
 
@@ -7,7 +8,9 @@ namespace fw {
 
 std::optional<std::string> LocalDataStore::read(const std::string& key) { return CacheUtils::getData(key); }
 
-bool LocalDataStore::write(const std::string& key, const std::string& text) { return CacheUtils::saveData(key, text); }
+// Each write of the store is its own synced transaction, so a record is on disk without a flush;
+// folding the log into the main file on every save would cost a second sync of the whole text.
+bool LocalDataStore::write(const std::string& key, const std::string& text) { return CacheUtils::store().setString(key, text); }
 
 void LocalDataStore::remove(const std::string& key) { CacheUtils::clearData(key); }
 

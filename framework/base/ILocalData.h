@@ -14,6 +14,7 @@ namespace fw {
 class LocalDataStore {
 public:
     static std::optional<std::string> read(const std::string& key);
+    // On disk when it returns true: the store syncs every write itself.
     static bool write(const std::string& key, const std::string& text);
     static void remove(const std::string& key);
     // Stores `text` under a fresh backup key; the key used, or nothing when the write failed.
@@ -65,7 +66,8 @@ public:
 
     bool SaveData() {
         if (!_data || _saveBlocked) return false;
-        return LocalDataStore::write(saveKey(), rec::writeText(*_data));
+        rec::writeTextTo(_saveText, *_data);
+        return LocalDataStore::write(saveKey(), _saveText);
     }
     void ClearData() { LocalDataStore::remove(saveKey()); }
     bool isLoaded() const { return _data != nullptr; }
@@ -73,6 +75,9 @@ public:
 protected:
     std::unique_ptr<T> _data;
     bool _saveBlocked = false;
+
+private:
+    std::string _saveText;  // the last text saved; kept so that each save reuses its room
 };
 
 }  // namespace fw

@@ -13,11 +13,14 @@
 //       PALACE_RECORD_FIELDS(MapData, isEquip, type, isGet)
 //   };
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -206,11 +209,205 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
     }
 }
 
-// Whole-text helpers. `readText` returns false (and leaves `out` alone) when the text is not
-// JSON at all; mistyped members only add notes.
-template <class T>
-std::string writeText(const T& v, int indent = -1) { return toJson(v).dump(indent); }
+namespace detail {
 
+// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF):
+// the text the JSON library's writer accepts.
+inline bool validUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const auto* end = p + s.size();
+    auto cont = [&](const unsigned char* q, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
+        return q < end && *q >= lo && *q <= hi;
+    };
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) { ++p; continue; }
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (!cont(p + 1)) return false;
+            p += 2;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
+            if (!cont(p + 1, lo, hi) || !cont(p + 2)) return false;
+            p += 3;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
+            if (!cont(p + 1, lo, hi) || !cont(p + 2) || !cont(p + 3)) return false;
+            p += 4;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Appends to a string through a raw cursor: the room is made once per piece, not per byte.
+// The string holds `size()` bytes of text once `finish()` has run.
+class TextOut {
+public:
+    explicit TextOut(std::string& s) : _s(s) { _s.resize(_s.capacity() > 256 ? _s.capacity() : 256); }
+    char* room(std::size_t n) {
+        if (_s.size() - _n < n) _s.resize(_s.size() * 2 > _n + n ? _s.size() * 2 : _n + n);
+        return _s.data() + _n;
+    }
+    void advance(char* end) { _n = static_cast<std::size_t>(end - _s.data()); }
+    void put(char c) { *room(1) = c; ++_n; }
+    void put(std::string_view v) {
+        std::memcpy(room(v.size()), v.data(), v.size());
+        _n += v.size();
+    }
+    void finish() { _s.resize(_n); }
+
+private:
+    std::string& _s;
+    std::size_t _n = 0;
+};
+
+// A JSON string as the library writes it (no ASCII-only escaping): quote, backslash and the
+// control characters below 0x20 escaped, everything else copied as it is.
+inline void writeString(TextOut& out, std::string_view s) {
+    std::size_t i = 0;
+    for (; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == '"' || c == '\\' || c >= 0x80) break;
+    }
+    if (i == s.size()) {  // the common case: plain ASCII text
+        char* p = out.room(s.size() + 2);
+        *p++ = '"';
+        std::memcpy(p, s.data(), s.size());
+        p += s.size();
+        *p++ = '"';
+        out.advance(p);
+        return;
+    }
+    if (!validUtf8(s.substr(i))) {
+        // Let the library report the bad byte exactly as the tree writer always has.
+        out.put(Json(std::string(s)).dump());
+        return;
+    }
+    static constexpr char hex[] = "0123456789abcdef";
+    char* p = out.room(s.size() * 6 + 2);
+    *p++ = '"';
+    std::memcpy(p, s.data(), i);
+    p += i;
+    for (; i < s.size(); ++i) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') { *p++ = static_cast<char>(c); continue; }
+        *p++ = '\\';
+        switch (c) {
+            case '"': *p++ = '"'; break;
+            case '\\': *p++ = '\\'; break;
+            case '\b': *p++ = 'b'; break;
+            case '\f': *p++ = 'f'; break;
+            case '\n': *p++ = 'n'; break;
+            case '\r': *p++ = 'r'; break;
+            case '\t': *p++ = 't'; break;
+            default:
+                *p++ = 'u';
+                *p++ = '0';
+                *p++ = '0';
+                *p++ = hex[c >> 4];
+                *p++ = hex[c & 15];
+        }
+    }
+    *p++ = '"';
+    out.advance(p);
+}
+
+template <class I>
+void writeInteger(TextOut& out, I v) {
+    char* p = out.room(24);
+    out.advance(std::to_chars(p, p + 24, v).ptr);
+}
+
+// The text before each member of a record: `{"first":`, then `,"next":` for the others.
+template <class T>
+std::vector<std::string> memberHeads() {
+    std::vector<std::string> heads;
+    std::apply([&](const auto&... f) {
+        (([&] {
+            std::string h;
+            TextOut o(h);
+            o.put(heads.empty() ? '{' : ',');
+            writeString(o, f.name);
+            o.put(':');
+            o.finish();
+            heads.push_back(std::move(h));
+        }()),
+         ...);
+    }, T::recordFields());
+    return heads;
+}
+
+// Appends `v` as compact JSON text, the same bytes as toJson(v).dump() without building the tree.
+template <class T>
+void writeJson(TextOut& out, const T& v) {
+    if constexpr (Record<T>) {
+        static const std::vector<std::string> heads = memberHeads<T>();
+        std::size_t k = 0;
+        std::apply([&](const auto&... f) { ((out.put(heads[k++]), writeJson(out, v.*(f.member))), ...); }, T::recordFields());
+        out.put('}');
+    } else if constexpr (std::is_same_v<T, bool>) {
+        out.put(v ? std::string_view("true") : std::string_view("false"));
+    } else if constexpr (std::is_integral_v<T>) {
+        writeInteger(out, v);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        // Rare in records: the library's own shortest round-trip form (and null for NaN and infinity).
+        out.put(Json(v).dump());
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        writeString(out, v);
+    } else if constexpr (std::is_same_v<T, RecordDateTime>) {
+        writeString(out, v.format());
+    } else if constexpr (IsOptional<T>::value) {
+        if (v) writeJson(out, *v);
+        else out.put("null");
+    } else if constexpr (IsVector<T>::value || IsArray<T>::value) {
+        out.put('[');
+        bool first = true;
+        for (const auto& e : v) {
+            if (!first) out.put(',');
+            first = false;
+            writeJson(out, e);
+        }
+        out.put(']');
+    } else if constexpr (IsDict<T>::value) {
+        out.put('{');
+        bool first = true;
+        for (const auto& [k, e] : v) {
+            if (!first) out.put(',');
+            first = false;
+            writeString(out, k);
+            out.put(':');
+            writeJson(out, e);
+        }
+        out.put('}');
+    } else {
+        static_assert(sizeof(T) == 0, "type not supported by the record mapper");
+    }
+}
+
+}  // namespace detail
+
+// Whole-text helpers. The compact form is written straight from the field lists; an indented
+// form goes through the JSON tree. `writeTextTo` replaces the contents of `out` and keeps its
+// capacity, for callers that save the same record again and again.
+template <class T>
+void writeTextTo(std::string& out, const T& v) {
+    out.clear();
+    detail::TextOut o(out);
+    detail::writeJson(o, v);
+    o.finish();
+}
+
+template <class T>
+std::string writeText(const T& v, int indent = -1) {
+    if (indent >= 0) return toJson(v).dump(indent);
+    std::string out;
+    writeTextTo(out, v);
+    return out;
+}
+
+// `readText` returns false (and leaves `out` alone) when the text is not JSON at all; mistyped
+// members only add notes.
 template <class T>
 bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr) {
     Json j = Json::parse(text, nullptr, false);

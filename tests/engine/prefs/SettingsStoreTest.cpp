@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <sqlite3.h>
 
 #include "engine/core/Log.h"
 #include "engine/prefs/SettingsStore.h"
@@ -124,6 +127,73 @@ TEST(SettingsStoreOpenTest, DefaultFolderFollowsXdgDataHome) {
     const char* home = getenv("HOME");
     EXPECT_EQ(SettingsStore::defaultDataDir(), std::string(home ? home : ".") + "/.local/share/palace");
     if (old) setenv("XDG_DATA_HOME", saved.c_str(), 1); else unsetenv("XDG_DATA_HOME");
+}
+
+// Page size recorded in a closed database file's header (bytes 16-17, big-endian; 1 means 65536).
+int filePageSize(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char h[18] = {};
+    in.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!in) return 0;
+    const int v = h[16] << 8 | h[17];
+    return v == 1 ? 65536 : v;
+}
+
+// A new store uses large pages for the whole-record texts; a store made earlier with small
+// pages keeps them and its values.
+TEST(SettingsStoreOpenTest, NewFilesGetLargePagesAndOldFilesKeepTheirs) {
+    {
+        testfx::TempDir dir;
+        SettingsStore s;
+        ASSERT_TRUE(s.open(dir.path.string())) << s.lastError();
+        EXPECT_TRUE(s.setString("k", "v"));
+        s.close();
+        EXPECT_EQ(filePageSize(dir.path / SettingsStore::kFileName), 65536);
+    }
+    testfx::TempDir dir;
+    const auto file = (dir.path / SettingsStore::kFileName).string();
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "PRAGMA page_size=4096; PRAGMA journal_mode=WAL; "
+                           "CREATE TABLE settings (key TEXT PRIMARY KEY NOT NULL, value); "
+                           "INSERT INTO settings VALUES('old', 'kept');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    ASSERT_EQ(filePageSize(file), 4096);
+    SettingsStore s;
+    ASSERT_TRUE(s.open(dir.path.string())) << s.lastError();
+    EXPECT_EQ(s.getString("old"), "kept");
+    EXPECT_TRUE(s.setString("new", std::string(300000, 'n')));
+    s.close();
+    EXPECT_EQ(filePageSize(file), 4096);
+    ASSERT_TRUE(s.open(dir.path.string()));
+    EXPECT_EQ(s.getString("old"), "kept");
+    EXPECT_EQ(s.getString("new"), std::string(300000, 'n'));
+}
+
+// Record-sized texts rewritten many times (growing, shrinking, same size with other bytes) read
+// back exactly, and the log beside the file stays bounded without any flush.
+TEST_F(SettingsStoreTest, LargeTextsRewrittenManyTimesStayExactAndTheLogStaysBounded) {
+    std::string last;
+    for (int i = 0; i < 60; ++i) {
+        const std::size_t size = 200000 + static_cast<std::size_t>((i * 7919) % 400000);
+        std::string text(size, static_cast<char>('a' + i % 26));
+        text += std::to_string(i);
+        ASSERT_TRUE(store.setString("UserData", text)) << i;
+        ASSERT_TRUE(store.setInt("gold", i));
+        last = text;
+        EXPECT_EQ(store.getString("UserData"), last) << i;
+    }
+    std::error_code ec;
+    const auto wal = std::filesystem::file_size(dir.path / (std::string(SettingsStore::kFileName) + "-wal"), ec);
+    EXPECT_FALSE(ec);
+    EXPECT_LT(wal, 16u << 20) << "the write-ahead log keeps growing";
+    store.close();
+    ASSERT_TRUE(store.open(dir.path.string()));
+    EXPECT_EQ(store.getString("UserData"), last);
+    EXPECT_EQ(store.getInt("gold"), 59);
 }
 
 // A writer killed at any moment leaves a store that opens and holds every write it finished.
