@@ -146,6 +146,17 @@ void ScenarioRunner::addEngineCommands() {
         if (!out) return "expected to write " + inQuotes(a[0]) + ", got a write error";
         return "";
     });
+    addCommand("print-rect", [this, needs, findNode](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
+        std::string err;
+        eng::Node* n = findNode(a[0], err);
+        if (!n) return err;
+        const eng::Rect r = n->localRect();
+        const eng::Vec2 lo = n->localToWorld().apply({r.x, r.y}), hi = n->localToWorld().apply({r.x + r.w, r.y + r.h});
+        eng::Log::info(a[0] + " spans (" + std::to_string(lo.x) + ", " + std::to_string(lo.y) + ") to (" +
+                       std::to_string(hi.x) + ", " + std::to_string(hi.y) + ") in design units");
+        return "";
+    });
     addCommand("clock", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "ISO-8601"); !e.empty()) return e;
         std::string err;
