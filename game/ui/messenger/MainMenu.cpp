@@ -36,6 +36,7 @@ void MainMenu::onFirstShown() {
     RegisterObserver(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
     RegisterObserver(EventName::ADD_ROLE, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
     RegisterObserver(EventName::UPDATE_FRIEND_TALK_NUM, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
+    RegisterObserver(EventName::RefreshLanguage, fw::Listener::bind(this, &MainMenu::OnRefreshLanguage));
     for (std::size_t i = 0; i < panelBtns.size(); ++i) {
         eng::Node* b = panelBtns[i].get();
         if (!b) continue;
@@ -62,6 +63,10 @@ void MainMenu::ShowPanel(int i) {
     NotifyObserver(EventName::DisplayObject, fw::Args{i == 0});
     for (std::size_t k = 0; k < panels.size(); ++k) msgui::setActive(panels[k].get(), static_cast<int>(k) == i);
     if (i >= 0 && i < 3) msgui::setText(title.get(), TextStrUtils::GetString(kTabTitles[i]));
+}
+
+void MainMenu::OnRefreshLanguage(const fw::UEvent&) {
+    if (_selectIndex >= 0 && _selectIndex < 3) msgui::setText(title.get(), TextStrUtils::GetString(kTabTitles[_selectIndex]));
 }
 
 void MainMenu::SelectTab(int i) {

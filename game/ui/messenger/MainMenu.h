@@ -31,6 +31,8 @@ public:
     void SelectTab(int i);
     void UpdateMainLayer(const fw::UEvent& evt);
     void OnRedTips(const fw::UEvent& evt);
+    // The header's tab name in the script just chosen.
+    void OnRefreshLanguage(const fw::UEvent& evt);
     // Number on a tab's red dot (0: hidden).
     static int waitingCount();
     static int friendTalkCount();

@@ -190,6 +190,7 @@ TEST_F(MenuAndSettings, LanguageChoiceStoresReloadsAndRelabels) {
     EXPECT_EQ(text(s->soundLbl.get()), "文66繁");
     EXPECT_EQ(text(s->curlanLbl.get()), "文70繁");
     EXPECT_EQ(text(s->imusicLbl.get()), "音樂");
+    EXPECT_EQ(text(m->title.get()), "文59繁") << "the menu's header follows";
     EXPECT_EQ(analytics("language_fz"), 1);
     // The language files are read again from the Traditional group (missing here, which is logged).
     frames(6);
