@@ -1,5 +1,7 @@
 #include "framework/mgr/SFXMgr.h"
 
+#include <set>
+
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,6 +20,7 @@ void SFXMgr::init(eng::Node* location, AudioTable cf) {
     audioCF = std::move(cf);
     _audioSources.clear();
     dynamicSourceDict.clear();
+    musicClipNames().clear();
     for (int i = 0; i < 3; ++i) addSource();
 }
 
@@ -92,6 +95,7 @@ void SFXMgr::playMusic(TableId sfxid, bool loop, float volume) {
             eng::Log::error("Failed to load AudioClip from path: " + path);
             return;
         }
+        musicClipNames().insert(clip->name());
         src->setClip(clip);
         src->setLoop(loop);
         src->setVolume(volume);
@@ -135,7 +139,14 @@ void SFXMgr::stopAllMusic() {
 }
 
 bool SFXMgr::getIsMusicClip(const eng::AudioClipPtr& clip) {
-    return clip && clip->name().find("Bgm") != std::string::npos;
+    // Music files are named with "Bgm"; our table's music ("bgMain", ...) is not, so a clip
+    // that was started as music counts as music too, and stopping the effects spares it.
+    return clip && (clip->name().find("Bgm") != std::string::npos || musicClipNames().count(clip->name()) != 0);
+}
+
+std::set<std::string>& SFXMgr::musicClipNames() {
+    static std::set<std::string> names;
+    return names;
 }
 
 void SFXMgr::pauseAllAudio() {

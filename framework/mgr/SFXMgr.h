@@ -1,4 +1,5 @@
 #pragma once
+#include <set>
 // Music and sound effects by sound-table identifier, and any sound file by group and path.
 // Playback goes through a pool of sources on the play location node: a source is reused when
 // it is idle and of the right kind (looping for music, one-shot for effects); the pool grows
@@ -47,6 +48,8 @@ public:
     void stopAllEffect();
     void stopAllMusic();
     static bool getIsMusicClip(const eng::AudioClipPtr& clip);
+    // Names of the clips played through playMusic so far.
+    static std::set<std::string>& musicClipNames();
     void pauseAllAudio();
     void resumeAllAudio();
 

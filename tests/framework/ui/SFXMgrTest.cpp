@@ -155,4 +155,18 @@ TEST_F(SFXMgrTest, MusicClipsAreThoseNamedBgm) {
     EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(nullptr));
 }
 
+// The table's music files carry no "Bgm": started as music they still count as music, so
+// stopping every effect (the level-up scene does) leaves the home music playing.
+TEST_F(SFXMgrTest, StoppingTheEffectsSparesMusicStartedAsMusic) {
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    sfx->PlayEffect(SFXID::gold);
+    frames(2);
+    ASSERT_EQ(playing(true), 1);
+    sfx->stopAllEffect();
+    EXPECT_EQ(playing(true), 1);
+    EXPECT_EQ(playing(false), 0);
+    sfx->stopAllMusic();
+    EXPECT_EQ(playing(true), 0);
+}
+
 }  // namespace
