@@ -26,6 +26,13 @@ void MainMenu::Init(const fw::Args& list) {
     if (list.typeAt(0) == fw::ArgValue::Type::Callback) _callback = list.getCallback(0);
 }
 
+// Asked for again while open (a chat closing over the menu): its opening action still runs.
+void MainMenu::RefreshView(const fw::Args& list) {
+    const fw::Args* args = list.getObject<fw::Args>(3);
+    if (args && args->typeAt(0) == fw::ArgValue::Type::Callback)
+        if (const fw::Callback& action = args->getCallback(0)) action();
+}
+
 void MainMenu::onFirstShown() {
     fw::AdsUtils::ShowBanner(AdType::Any);
     _bannerShown = true;

@@ -23,6 +23,7 @@ public:
     fw::Callback _callback;
 
     void Init(const fw::Args& list) override;
+    void RefreshView(const fw::Args& list) override;
     void onFirstShown() override;
     void onDestroyed() override;
     void bindField(const std::string& field, eng::Node* target) override;

@@ -105,6 +105,16 @@ TEST_F(MenuAndSettings, BackLeavesTheCollectionThenTheSettingsThenCloses) {
     EXPECT_EQ(closes.back().getInt(0), static_cast<int>(VID::MainMenu));
 }
 
+TEST_F(MenuAndSettings, OpeningActionRunsOnceShownAndWhenAskedAgain) {
+    int runs = 0;
+    MainMenu* m = open<MainMenu>(VID::MainMenu, fw::Args{fw::Callback([&] { ++runs; })});
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(runs, 1);
+    vm->OpenView(VID::MainMenu, VID::ChatView, fw::Args{fw::Callback([&] { ++runs; })});
+    frames(4);
+    EXPECT_EQ(runs, 2);
+}
+
 TEST_F(MenuAndSettings, PalaceButtonNeedsTheThirdRole) {
     user().GetRoleList().clear();
     MainMenu* m = openMenu();
