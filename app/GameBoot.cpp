@@ -28,6 +28,7 @@
 #include "framework/utils/LoadingAnimation.h"
 #include "game/ctrls/AdHandler.h"
 #include "game/ui/chat/RegisterChatViews.h"
+#include "game/ui/home/HomePage.h"
 #include "game/ui/home/RegisterHomeViews.h"
 #include "game/ui/messenger/RegisterMessengerViews.h"
 #include "game/ui/popups/RegisterRewardViews.h"
@@ -151,6 +152,8 @@ void registerGameScenes(App& app) {
     registerHomeViews();
     registerMessengerViews();
     registerRewardViews();
+    // The home page closes the story instead of lifting the loading cover on a story launch.
+    HomePage::startedWithStory = [] { return Main::Instance && Main::Instance->hasStory; };
     // The story ends (or is skipped) by starting the game in the main scene.
     StoryAnimation::startGame = [] {
         if (Main::Instance) Main::Instance->StartGame();
