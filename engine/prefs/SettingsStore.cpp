@@ -41,8 +41,9 @@ void bindText(sqlite3_stmt* s, int i, const std::string& v) {
 // kilobytes, so large pages keep a record in a handful of pages: fewer writes to the log per
 // save. An existing file keeps the page size it was made with.
 constexpr int kNewFilePageSize = 65536;
-// The log is folded into the main file when it passes this size, whatever the page size.
-constexpr int kLogBytesBeforeCheckpoint = 4 << 20;
+// The log is folded into the main file when it passes this size, whatever the page size: about
+// thirty record saves between the two extra syncs a fold costs.
+constexpr int kLogBytesBeforeCheckpoint = 16 << 20;
 }  // namespace
 
 SettingsStore::~SettingsStore() { close(); }

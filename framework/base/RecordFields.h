@@ -244,6 +244,7 @@ inline bool validUtf8(std::string_view s) {
 // The string holds `size()` bytes of text once `finish()` has run.
 class TextOut {
 public:
+    // Writes over whatever `s` holds; only room beyond its current size is cleared first.
     explicit TextOut(std::string& s) : _s(s) { _s.resize(_s.capacity() > 256 ? _s.capacity() : 256); }
     char* room(std::size_t n) {
         if (_s.size() - _n < n) _s.resize(_s.size() * 2 > _n + n ? _s.size() * 2 : _n + n);
@@ -392,7 +393,6 @@ void writeJson(TextOut& out, const T& v) {
 // capacity, for callers that save the same record again and again.
 template <class T>
 void writeTextTo(std::string& out, const T& v) {
-    out.clear();
     detail::TextOut o(out);
     detail::writeJson(o, v);
     o.finish();

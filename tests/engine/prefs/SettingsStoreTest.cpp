@@ -177,7 +177,8 @@ TEST(SettingsStoreOpenTest, NewFilesGetLargePagesAndOldFilesKeepTheirs) {
 // back exactly, and the log beside the file stays bounded without any flush.
 TEST_F(SettingsStoreTest, LargeTextsRewrittenManyTimesStayExactAndTheLogStaysBounded) {
     std::string last;
-    for (int i = 0; i < 60; ++i) {
+    // About 45 MB written in all: far past the size at which the log is folded into the file.
+    for (int i = 0; i < 100; ++i) {
         const std::size_t size = 200000 + static_cast<std::size_t>((i * 7919) % 400000);
         std::string text(size, static_cast<char>('a' + i % 26));
         text += std::to_string(i);
@@ -189,11 +190,11 @@ TEST_F(SettingsStoreTest, LargeTextsRewrittenManyTimesStayExactAndTheLogStaysBou
     std::error_code ec;
     const auto wal = std::filesystem::file_size(dir.path / (std::string(SettingsStore::kFileName) + "-wal"), ec);
     EXPECT_FALSE(ec);
-    EXPECT_LT(wal, 16u << 20) << "the write-ahead log keeps growing";
+    EXPECT_LT(wal, 24u << 20) << "the write-ahead log keeps growing";
     store.close();
     ASSERT_TRUE(store.open(dir.path.string()));
     EXPECT_EQ(store.getString("UserData"), last);
-    EXPECT_EQ(store.getInt("gold"), 59);
+    EXPECT_EQ(store.getInt("gold"), 99);
 }
 
 // A writer killed at any moment leaves a store that opens and holds every write it finished.
