@@ -2,6 +2,9 @@
 // record with every save it makes, next to plain writes of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -159,8 +162,8 @@ void BM_OpenChatWith300Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenChatWith300Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// One ordinary reply on a record of 5,000 delivered lines: the gold (two saves), the reply
-// and its final save.
+// One ordinary reply on a record of 5,000 delivered lines: the two gold pieces and the reply,
+// stored in one save.
 void BM_ReplyOn5000Lines(benchmark::State& state) {
     ChatWorld world(5000);
     UserData& u = world.user();
@@ -176,15 +179,22 @@ void BM_ReplyOn5000Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_ReplyOn5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// The floor: three durable writes of the same record text, as many as one reply saves.
-void BM_ThreeWritesOfTheSameBytes(benchmark::State& state) {
+// The floor: the same record text written to a plain file and synced, once per reply as the
+// reply saves once.
+void BM_WriteAndSyncOfTheRecordBytes(benchmark::State& state) {
     ChatWorld world(5000);
     const std::string text = rec::writeText(world.user().GetData());
-    for (auto _ : state)
-        for (int i = 0; i < 3; ++i) fw::LocalDataStore::write("UserData", text);
+    const std::string path = (std::filesystem::temp_directory_path() / "palace-chat-bench.bin").string();
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) || ::fsync(fd) != 0)
+            state.SkipWithError("write failed");
+        if (fd >= 0) ::close(fd);
+    }
+    std::filesystem::remove(path);
     state.counters["record_bytes"] = static_cast<double>(text.size());
 }
-BENCHMARK(BM_ThreeWritesOfTheSameBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_WriteAndSyncOfTheRecordBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

@@ -66,15 +66,41 @@ public:
 
     bool SaveData() {
         if (!_data || _saveBlocked) return false;
+        if (_batchDepth > 0) {
+            _savePending = true;
+            return true;
+        }
         rec::writeTextTo(_saveText, *_data);
         return LocalDataStore::write(saveKey(), _saveText);
     }
+
+    // One operation made of several changes (a chat reply takes gold twice and records the
+    // reply) saves once, when its outermost batch ends: one durable write instead of three, and
+    // no stored state with the gold taken but the reply missing.
+    class SaveBatch {
+    public:
+        explicit SaveBatch(ILocalData& r) : _r(r) { ++_r._batchDepth; }
+        ~SaveBatch() {
+            if (--_r._batchDepth == 0 && _r._savePending) {
+                _r._savePending = false;
+                _r.SaveData();
+            }
+        }
+        SaveBatch(const SaveBatch&) = delete;
+        SaveBatch& operator=(const SaveBatch&) = delete;
+
+    private:
+        ILocalData& _r;
+    };
     void ClearData() { LocalDataStore::remove(saveKey()); }
     bool isLoaded() const { return _data != nullptr; }
+    bool savePending() const { return _savePending; }
 
 protected:
     std::unique_ptr<T> _data;
     bool _saveBlocked = false;
+    int _batchDepth = 0;
+    bool _savePending = false;
 
 private:
     std::string _saveText;  // the last text saved; kept so that each save reuses its room

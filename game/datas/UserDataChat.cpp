@@ -62,6 +62,8 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
     const ChooseList* reply = chat::replyOf(*talkCfg, index, choose);
     if (!reply) return;
 
+    // The whole reply is stored once, when it is complete.
+    SaveBatch batch(*this);
     if (!ConsumeGold(1)) {
         if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
         return;

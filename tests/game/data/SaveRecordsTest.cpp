@@ -200,3 +200,31 @@ TEST_F(SaveRecords, TipsRecordOnlyForLevelsOneToFive) {
     save->SetTipsRecord();
     EXPECT_FALSE(save->GetTipsRecord());
 }
+
+// Several changes inside one batch reach the store once, when the batch ends, and in their final
+// state; nested batches save at the outermost end.
+TEST_F(SaveRecords, ChangesInABatchAreStoredOnceAtItsEnd) {
+    UserData u;
+    u.GetData().gold = 10;
+    ASSERT_TRUE(u.SaveData());
+    auto storedGold = [&] {
+        auto text = _store.findString("UserData");
+        return text ? nlohmann::json::parse(*text).at("gold").get<int>() : -1;
+    };
+    {
+        UserData::SaveBatch outer(u);
+        EXPECT_TRUE(u.ConsumeGold(1));
+        {
+            UserData::SaveBatch inner(u);
+            EXPECT_TRUE(u.ConsumeGold(1));
+        }
+        EXPECT_EQ(storedGold(), 10) << "nothing is written before the outermost batch ends";
+        EXPECT_TRUE(u.savePending());
+    }
+    EXPECT_EQ(storedGold(), 8);
+    EXPECT_FALSE(u.savePending());
+    // A batch with no change writes nothing.
+    _store.setString("UserData", "{\"gold\": 3}");
+    { UserData::SaveBatch idle(u); }
+    EXPECT_EQ(storedGold(), 3);
+}
