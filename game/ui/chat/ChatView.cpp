@@ -632,6 +632,9 @@ void ChatView::OnPlayerReplyTalk(const fw::UEvent& evt) {
     } else {
         playEffect(SFXID::susscess);
         if (vm) vm->OpenView(VID::MainMenu, VID::HomePage);
+        // The level-up scene opens after the menu, so that it draws above it in their layer.
+        if (vm && _levelUpPending) vm->OpenView(VID::LevelUpAni, VID::ChatView);
+        _levelUpPending = false;
         fw::AdsUtils::ShowInsert(AdType::Any);
         CloseView();
     }
@@ -654,5 +657,6 @@ void ChatView::OnUpdateChatProgress(const fw::UEvent& evt) {
 }
 
 void ChatView::OnRoleUplevel(const fw::UEvent&) {
-    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::LevelUpAni, VID::ChatView);
+    // A rank comes with a won talk, whose win step opens the menu; the scene follows it there.
+    _levelUpPending = true;
 }

@@ -117,4 +117,5 @@ private:
     std::shared_ptr<eng::TemplateAsset> _templates[3];
     int _templatesPending = 0;
     bool _opened = false;
+    bool _levelUpPending = false;  // a rank was gained by the reply being handled
 };
