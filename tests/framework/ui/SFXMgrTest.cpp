@@ -7,19 +7,13 @@
 #include "framework/mgr/SFXMgr.h"
 #include "game/config/AudioCF.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/engine/audio/TestSound.h"
 
 namespace {
 
 // A silent mono 16-bit WAV of the given length.
 std::string wav(float seconds) {
-    const std::uint32_t rate = 22050, samples = static_cast<std::uint32_t>(rate * seconds), bytes = samples * 2;
-    std::string s;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
-    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    s += "data"; u32(bytes);
-    s.append(bytes, '\0');
-    return s;
+    return testfx::makeWav(seconds, 22050);
 }
 
 class SFXMgrTest : public uitest::UiFixture {

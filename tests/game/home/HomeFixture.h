@@ -25,6 +25,7 @@
 #include "game/ui/home/RegisterHomeViews.h"
 #include "game/ui/home/TopLayer.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/engine/audio/TestSound.h"
 
 namespace hometest {
 
@@ -32,14 +33,7 @@ namespace fs = std::filesystem;
 
 // A short silent mono 16-bit WAV: the silent backend only needs a clip it can read.
 inline std::string silentWav() {
-    const std::uint32_t rate = 8000, bytes = 800;
-    std::string s;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
-    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    s += "data"; u32(bytes);
-    s.append(bytes, '\0');
-    return s;
+    return testfx::makeWav(0.05, 8000);
 }
 
 class HomeFixture : public uitest::UiFixture {

@@ -20,6 +20,7 @@
 #include "game/config/LanguageType.h"
 #include "game/ui/messenger/RegisterMessengerViews.h"
 #include "tests/game/chat/ChatFixture.h"
+#include "tests/engine/audio/TestSound.h"
 
 namespace msgtest {
 
@@ -41,14 +42,7 @@ public:
 };
 
 inline std::string silentWav() {
-    const std::uint32_t rate = 8000, bytes = 800;
-    std::string s;
-    auto u32 = [&](std::uint32_t v) { for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&](std::uint16_t v) { s.push_back(static_cast<char>(v & 0xFF)); s.push_back(static_cast<char>(v >> 8)); };
-    s += "RIFF"; u32(36 + bytes); s += "WAVEfmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-    s += "data"; u32(bytes);
-    s.append(bytes, '\0');
-    return s;
+    return testfx::makeWav(0.05, 8000);
 }
 
 class MessengerFixture : public chattest::ChatFixture {
