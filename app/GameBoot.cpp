@@ -260,6 +260,23 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         if (got == want) return "";
         return "expected analytics name \"" + a[0] + "\" reported " + a[1] + " time(s), got " + std::to_string(got);
     });
+    // Changes a stored record; the game reads it at its next start (use `restart`).
+    runner.addCommand("set-record", [](auto& a, const std::string& line) -> std::string {
+        if (a.size() < 3) return "expected arguments KEY POINTER VALUE, got " + std::to_string(a.size()) + " argument(s)";
+        auto& store = eng::SettingsStore::get();
+        auto text = store.findString(a[0]);
+        OJson rec = text ? OJson::parse(*text, nullptr, false) : OJson::object();
+        if (rec.is_discarded()) return "expected record \"" + a[0] + "\" to be JSON, got unreadable text";
+        OJson value = OJson::parse(rest(line, 2), nullptr, false);
+        if (value.is_discarded()) return "expected a JSON value, got \"" + rest(line, 2) + "\"";
+        try {
+            rec[OJson::json_pointer(a[1])] = value;
+        } catch (...) {
+            return "expected a JSON pointer, got \"" + a[1] + "\"";
+        }
+        if (!store.setString(a[0], rec.dump())) return "expected the record stored, got a failed write";
+        return "";
+    });
     runner.addCommand("expect-record", [](auto& a, const std::string& line) -> std::string {
         if (a.size() < 3) return "expected arguments KEY POINTER VALUE, got " + std::to_string(a.size()) + " argument(s)";
         auto text = eng::SettingsStore::get().findString(a[0]);
