@@ -26,7 +26,7 @@
 #include "framework/configs/UiComponents.h"
 #include "framework/utils/LanguageUtils.h"
 #include "framework/utils/LoadingAnimation.h"
-#include "game/ctrls/AdHandler.h"
+#include "game/ui/common/AdHandler.h"
 #include "game/ui/chat/RegisterChatViews.h"
 #include "game/ui/home/HomePage.h"
 #include "game/ui/home/RegisterHomeViews.h"

@@ -3,7 +3,7 @@
 #include "framework/base/Listener.h"
 #include "framework/mgr/SFXMgr.h"
 #include "game/config/SFXID.h"
-#include "game/ui/popups/PopupButtons.h"
+#include "game/ui/common/PopupButtons.h"
 
 void IapRewards::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);

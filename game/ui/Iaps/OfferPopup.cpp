@@ -1,7 +1,7 @@
 #include "game/ui/Iaps/OfferPopup.h"
 
 #include "framework/base/Listener.h"
-#include "game/ui/popups/PopupButtons.h"
+#include "game/ui/common/PopupButtons.h"
 
 void OfferPopup::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);

@@ -9,7 +9,7 @@
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
 #include "framework/mgr/SFXMgr.h"
-#include "game/ctrls/TypewriterEffect.h"
+#include "game/ui/common/TypewriterEffect.h"
 #include "game/datas/ChatRules.h"
 #include "game/ui/chat/ChatBubbleParts.h"
 #include "game/ui/chat/ChatLayout.h"

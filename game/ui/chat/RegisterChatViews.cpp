@@ -2,8 +2,8 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/base/BaseButton.h"
-#include "game/ctrls/LabelTranslate.h"
-#include "game/ctrls/TypewriterEffect.h"
+#include "game/ui/common/LabelTranslate.h"
+#include "game/ui/common/TypewriterEffect.h"
 #include "game/ui/chat/ChatPlayerBubble.h"
 #include "game/ui/chat/ChatRoleBubble.h"
 #include "game/ui/chat/ChatSystemBubble.h"

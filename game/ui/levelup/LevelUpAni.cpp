@@ -13,7 +13,7 @@
 #include "framework/mgr/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
-#include "game/ctrls/TypewriterEffect.h"
+#include "game/ui/common/TypewriterEffect.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"

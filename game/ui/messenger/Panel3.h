@@ -6,7 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "framework/mgr/UEvent.h"
-#include "game/ui/messenger/TemplateRows.h"
+#include "game/ui/common/TemplateRows.h"
 
 namespace eng { class Node; }
 

@@ -9,7 +9,7 @@
 #include "game/config/SFXID.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
-#include "game/ui/popups/PopupButtons.h"
+#include "game/ui/common/PopupButtons.h"
 
 GetItem::RewardInfo GetItem::info(int rewardId) {
     using B = fw::CustomBundle;

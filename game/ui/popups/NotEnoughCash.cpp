@@ -3,7 +3,7 @@
 #include "framework/base/Listener.h"
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/VID.h"
-#include "game/ui/popups/PopupButtons.h"
+#include "game/ui/common/PopupButtons.h"
 
 void NotEnoughCash::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);

@@ -2,7 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/base/BaseButton.h"
-#include "game/ctrls/LabelTranslate.h"
+#include "game/ui/common/LabelTranslate.h"
 #include "game/ui/Iaps/AddGolds.h"
 #include "game/ui/Iaps/BuyFurniture.h"
 #include "game/ui/Iaps/IapRewards.h"

@@ -7,7 +7,7 @@
 #include "game/config/EventName.h"
 #include "game/config/SFXID.h"
 #include "game/mgr/UserSaveUtil.h"
-#include "game/ui/popups/PopupButtons.h"
+#include "game/ui/common/PopupButtons.h"
 
 void UIGuideReward::bindField(const std::string& field, eng::Node* target) {
     if (field == "confirmBtn") confirmBtn = eng::Weak<eng::Node>(target);

@@ -7,7 +7,7 @@
 #include "framework/devices/PlatformEditor.h"
 #include "framework/devices/PlatformSimulated.h"
 #include "framework/devices/SimulatedAdScreen.h"
-#include "framework/devices/TestNativeBridge.h"
+#include "tests/doubles/TestNativeBridge.h"
 #include "framework/mgr/AdsManager.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
@@ -16,7 +16,7 @@
 #include "game/config/AdType.h"
 #include "game/config/AudioCF.h"
 #include "game/config/VIEWCF.h"
-#include "game/ctrls/AdHandler.h"
+#include "game/ui/common/AdHandler.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace {

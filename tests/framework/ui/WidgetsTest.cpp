@@ -12,7 +12,7 @@
 #include "framework/utils/LoadingAnimation.h"
 #include "framework/utils/SpriteAnimationController.h"
 #include "game/config/AudioCF.h"
-#include "game/ctrls/IGameGlobal.h"
+#include "game/ui/common/IGameGlobal.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace {

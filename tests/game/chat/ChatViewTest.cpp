@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/mgr/JobScheduler.h"
 #include "game/config/EventName.h"
-#include "game/ctrls/TypewriterEffect.h"
+#include "game/ui/common/TypewriterEffect.h"
 #include "game/datas/ChatRules.h"
 #include "game/ui/chat/ChatLayout.h"
 #include "game/ui/chat/ChatRoleBubble.h"

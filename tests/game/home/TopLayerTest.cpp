@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "framework/base/BaseButton.h"
 #include "game/config/EventName.h"
-#include "game/ctrls/ButtonRotate.h"
+#include "game/ui/home/widgets/ButtonRotate.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/ui/Image.h"
 #include "framework/base/BaseButton.h"
 #include "game/config/EventName.h"
-#include "game/panels/Panel1.h"
-#include "game/panels/Panel2.h"
+#include "game/ui/messenger/Panel1.h"
+#include "game/ui/messenger/Panel2.h"
 #include "game/ui/messenger/MainMenu.h"
 #include "tests/game/messenger/MessengerFixture.h"
 

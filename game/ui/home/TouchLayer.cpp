@@ -1,4 +1,4 @@
-#include "game/ctrls/TouchLayer.h"
+#include "game/ui/home/TouchLayer.h"
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"

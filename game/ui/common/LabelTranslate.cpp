@@ -1,4 +1,4 @@
-#include "game/ctrls/LabelTranslate.h"
+#include "game/ui/common/LabelTranslate.h"
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"

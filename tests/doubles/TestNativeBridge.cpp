@@ -1,4 +1,4 @@
-#include "framework/devices/TestNativeBridge.h"
+#include "tests/doubles/TestNativeBridge.h"
 
 namespace fw {
 

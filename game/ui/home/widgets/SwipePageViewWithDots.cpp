@@ -1,4 +1,4 @@
-#include "game/ctrls/SwipePageViewWithDots.h"
+#include "game/ui/home/widgets/SwipePageViewWithDots.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/panels/Panel2.h"
+#include "game/ui/messenger/Panel2.h"
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-#include "game/ctrls/ImgTranslate.h"
+#include "game/ui/common/ImgTranslate.h"
 
 #include "engine/core/Node.h"
 #include "framework/base/Listener.h"

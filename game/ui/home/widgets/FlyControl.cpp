@@ -1,4 +1,4 @@
-#include "game/ctrls/FlyControl.h"
+#include "game/ui/home/widgets/FlyControl.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"

@@ -1,4 +1,4 @@
-#include "game/ctrls/ItemTabData.h"
+#include "game/ui/home/widgets/ItemTabData.h"
 
 #include "engine/assets/Props.h"
 

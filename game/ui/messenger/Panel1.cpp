@@ -1,4 +1,4 @@
-#include "game/panels/Panel1.h"
+#include "game/ui/messenger/Panel1.h"
 
 #include "engine/assets/Props.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "game/ctrls/BgAdapter.h"
+#include "game/ui/home/widgets/BgAdapter.h"
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"

@@ -1,4 +1,4 @@
-#include "game/ctrls/AdHandler.h"
+#include "game/ui/common/AdHandler.h"
 
 #include "engine/assets/ComponentRegistry.h"
 

@@ -1,4 +1,4 @@
-#include "game/ctrls/ButtonRotate.h"
+#include "game/ui/home/widgets/ButtonRotate.h"
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"

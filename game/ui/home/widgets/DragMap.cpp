@@ -1,11 +1,11 @@
-#include "game/ctrls/DragMap.h"
+#include "game/ui/home/widgets/DragMap.h"
 
 #include <algorithm>
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "framework/utils/IUtils.h"
-#include "game/ctrls/IGameGlobal.h"
+#include "game/ui/common/IGameGlobal.h"
 
 DragMap::Limits DragMap::limitsFor(eng::Vec2 mapSize, eng::Vec2 screen) {
     Limits l;

@@ -8,8 +8,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
 #include "framework/mgr/UEvent.h"
-#include "game/panels/TalkConfig.h"
-#include "game/ui/messenger/TemplateRows.h"
+#include "game/ui/messenger/TalkConfig.h"
+#include "game/ui/common/TemplateRows.h"
 
 namespace eng { class Node; }
 struct RoleData;

@@ -1,4 +1,4 @@
-#include "game/ctrls/TypewriterEffect.h"
+#include "game/ui/common/TypewriterEffect.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "game/ui/messenger/TemplateRows.h"
+#include "game/ui/common/TemplateRows.h"
 
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateLoader.h"

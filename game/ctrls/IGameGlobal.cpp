@@ -1,1 +1,0 @@
-#include "game/ctrls/IGameGlobal.h"
