@@ -23,15 +23,10 @@
 #include "framework/base/IView.h"
 #include "framework/mgr/AdsManager.h"
 #include "framework/mgr/ViewMgr.h"
-#include "framework/configs/UiComponents.h"
 #include "framework/utils/LanguageUtils.h"
 #include "framework/utils/LoadingAnimation.h"
-#include "game/ui/common/AdHandler.h"
-#include "game/ui/chat/RegisterChatViews.h"
+#include "game/ui/GameComponents.h"
 #include "game/ui/home/HomePage.h"
-#include "game/ui/home/RegisterHomeViews.h"
-#include "game/ui/messenger/RegisterMessengerViews.h"
-#include "game/ui/popups/RegisterRewardViews.h"
 #include "game/ui/story/StoryAnimation.h"
 #include "game/mgr/DataMgr.h"
 
@@ -144,22 +139,23 @@ void registerGameScenes(App& app) {
     Load::onDataFailure = [headless](const std::string& file, const std::string& reason) {
         stopOnDataFailure(headless, file, reason);
     };
-    auto& reg = eng::ComponentRegistry::get();
-    fw::registerUiComponents();
-    AdHandler::registerType();
+    // A restart boots again; the components stay registered from the first boot.
+    static const bool registered = [] {
+        registerGameComponents();
+        auto& reg = eng::ComponentRegistry::get();
+        reg.registerType<Load>("Load");
+        reg.registerType<Main>("Main");
+        EngineDemo::registerTypes();
+        return true;
+    }();
+    (void)registered;
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
-    registerChatViews();
-    registerHomeViews();
-    registerMessengerViews();
-    registerRewardViews();
     // The home page closes the story instead of lifting the loading cover on a story launch.
     HomePage::startedWithStory = [] { return Main::Instance && Main::Instance->hasStory; };
     // The story ends (or is skipped) by starting the game in the main scene.
     StoryAnimation::startGame = [] {
         if (Main::Instance) Main::Instance->StartGame();
     };
-    reg.registerType<Load>("Load");
-    reg.registerType<Main>("Main");
     EngineDemo::registerScene();
     if (!app.options().ads.empty()) fw::AdsManager::usePlatformByName(app.options().ads);
     eng::World::get().registerScene(Load::kScene, [] { Load::buildScene(); });

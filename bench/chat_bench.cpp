@@ -31,7 +31,7 @@
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/chat/ChatView.h"
-#include "game/ui/chat/RegisterChatViews.h"
+#include "game/ui/GameComponents.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ public:
         fw::ObserverMgr::Create();
         fw::JobScheduler::Create();
         fw::ResLoader::Create();
-        registerChatViews();
+        registerGameComponents();
         _ui = eng::Node::create("UIRoot");
         _ui->markPersistent();
         DataMgr::Create()->setRecords(benchConfig(), TextStringData{}, MapTaskGameData{});

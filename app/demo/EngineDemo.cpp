@@ -16,10 +16,13 @@ void DemoButton::onPointerClick(eng::PointerEvent&) {
     if (onClick) onClick();
 }
 
-void EngineDemo::registerScene() {
+void EngineDemo::registerTypes() {
     auto& reg = eng::ComponentRegistry::get();
     reg.registerType<EngineDemo>("EngineDemo");
     reg.registerType<DemoButton>("DemoButton");
+}
+
+void EngineDemo::registerScene() {
     eng::World::get().registerScene(kScene, [] {
         eng::Node* root = eng::World::get().findRoot("UIRoot");
         if (!root) {

@@ -12,9 +12,9 @@ namespace app {
 
 class EngineDemo : public eng::Component {
 public:
-    const char* typeName() const override { return "EngineDemo"; }
     static constexpr const char* kScene = "EngineDemo";
-    // Registers the scene and the demo's component types.
+    // The demo's component types (once per process) and its scene.
+    static void registerTypes();
     static void registerScene();
 
     void onFirstShown() override;
@@ -27,7 +27,6 @@ private:
 // A plain clickable area for the demo's buttons.
 class DemoButton : public eng::Component {
 public:
-    const char* typeName() const override { return "DemoButton"; }
     bool catchesPointer() const override { return true; }
     unsigned pointerMask() const override { return PClick; }
     void onPointerClick(eng::PointerEvent&) override;

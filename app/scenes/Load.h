@@ -14,7 +14,6 @@ namespace fw { class LifeCallbackEX; }
 
 class Load : public eng::Component {
 public:
-    const char* typeName() const override { return "Load"; }
     static constexpr const char* kScene = "Load";
     // Builds the boot scene: the UI root with its canvas, the input node, the loading cover and
     // this component.

@@ -5,7 +5,6 @@
 
 class Main : public eng::Component {
 public:
-    const char* typeName() const override { return "Main"; }
     static constexpr const char* kScene = "Main";
     static void buildScene();
 

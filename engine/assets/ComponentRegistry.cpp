@@ -1,5 +1,9 @@
 #include "engine/assets/ComponentRegistry.h"
 
+#include <stdexcept>
+
+#include "engine/core/TypeNames.h"
+
 namespace eng {
 
 ComponentRegistry& ComponentRegistry::get() {
@@ -9,6 +13,12 @@ ComponentRegistry& ComponentRegistry::get() {
         return made;
     }();
     return r;
+}
+
+void ComponentRegistry::add(const std::string& typeName, const std::type_info& type, Factory factory) {
+    if (has(typeName)) throw std::logic_error("component type \"" + typeName + "\" is registered twice");
+    TypeNames::set(type, typeName.c_str());
+    _factories.emplace(typeName, std::move(factory));
 }
 
 std::unique_ptr<Component> ComponentRegistry::create(const std::string& typeName) const {

@@ -13,6 +13,7 @@
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
 #include "engine/assets/Props.h"
+#include "engine/core/TypeNames.h"
 
 namespace eng {
 namespace {
@@ -43,6 +44,10 @@ void registerEngineComponents(ComponentRegistry& r) {
     r.registerType<TemplateCanvas>("Canvas");
     r.registerType<TemplateCanvasScaler>("CanvasScaler");
     r.registerType<TemplateCanvasGroup>("CanvasGroup");
+    // A canvas added in code is the plain class; it goes by the same name.
+    TypeNames::set(typeid(Canvas), "Canvas");
+    TypeNames::set(typeid(CanvasScaler), "CanvasScaler");
+    TypeNames::set(typeid(CanvasGroup), "CanvasGroup");
     r.registerType<Image>("Image");
     r.registerType<Text>("Text");
     r.registerType<RectMask>("RectMask");

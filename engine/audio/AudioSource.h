@@ -10,8 +10,6 @@ namespace eng {
 
 class AudioSource : public Component {
 public:
-    const char* typeName() const override { return "AudioSource"; }
-
     const AudioClipPtr& clip() const { return _clip; }
     void setClip(AudioClipPtr c) { _clip = std::move(c); }
     bool loop() const { return _loop; }

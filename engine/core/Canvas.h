@@ -9,7 +9,6 @@ namespace eng {
 class Canvas : public Component {
 public:
     Canvas() { _coreKind = CoreKind::Canvas; }
-    const char* typeName() const override { return "Canvas"; }
     int sortOrder = 0;
     bool overrideSorting = false;
 };
@@ -17,7 +16,6 @@ public:
 // Scales a root canvas to the screen: s = (W/rx)^(1-m) * (H/ry)^m; the canvas is W/s x H/s units.
 class CanvasScaler : public Component {
 public:
-    const char* typeName() const override { return "CanvasScaler"; }
     Vec2 referenceResolution{750, 1334};
     float matchWidthOrHeight = 0.5f;
     // Pixels per design unit for a screen of the given size.
@@ -28,7 +26,6 @@ public:
 class CanvasGroup : public Component {
 public:
     CanvasGroup() { _coreKind = CoreKind::CanvasGroup; }
-    const char* typeName() const override { return "CanvasGroup"; }
     float alpha = 1;
     bool blocksPointers = true;
 };

@@ -23,8 +23,9 @@ public:
     // Enabled and on a node that is active in the hierarchy.
     bool isActiveAndEnabled() const;
     const AliveToken& aliveToken() const { return _alive; }
-    // Type name used by templates (set by the registry when created from a template).
-    virtual const char* typeName() const { return "Component"; }
+    // The name the component's class was registered under ("Text", "ChatView"), however the
+    // component was made; "Component" for a class nobody registered.
+    const char* typeName() const;
     // Canvases and canvas groups mark themselves so that the per-frame tree walks can find them
     // without a dynamic cast per component.
     enum class CoreKind : unsigned char { Other, Canvas, CanvasGroup };

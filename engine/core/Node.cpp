@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/core/TypeNames.h"
 #include "engine/core/World.h"
 
 namespace eng {
@@ -11,6 +12,11 @@ void Component::setEnabled(bool on) {
     if (_enabled == on) return;
     _enabled = on;
     if (_node) _node->notifyShownState();
+}
+
+const char* Component::typeName() const {
+    const char* n = TypeNames::find(typeid(*this));
+    return n ? n : "Component";
 }
 
 bool Component::isActiveAndEnabled() const {

@@ -12,8 +12,6 @@ namespace eng {
 
 class SkeletonGraphic : public Component {
 public:
-    const char* typeName() const override { return "SkeletonGraphic"; }
-
     // Template values: the animation to play once data is set, whether it loops, its speed.
     bool loop = true;
     float timeScale = 1;

@@ -22,7 +22,6 @@ public:
     // Sort orders of the open list and of the full-screen catcher of outside taps under it.
     static constexpr int kListSortOrder = 30000;
 
-    const char* typeName() const override { return "Dropdown"; }
 
     std::vector<std::string> options;
     std::function<void(int)> onValueChanged;

@@ -12,7 +12,6 @@ public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
 
-    const char* typeName() const override { return "GridLayoutGroup"; }
     Vec2 cellSize{100, 100};
     Vec2 spacing{0, 0};
     Corner startCorner = Corner::UpperLeft;

@@ -30,7 +30,6 @@ public:
     enum FillOrigin { OriginLeft = 0, OriginRight = 1, OriginBottom = 0, OriginTop = 1 };
     enum RadialOrigin { RadialTop = 0, RadialRight = 1, RadialBottom = 2, RadialLeft = 3 };
 
-    const char* typeName() const override { return "Image"; }
 
     SpritePtr sprite;
     Color color{1, 1, 1, 1};

@@ -8,7 +8,6 @@ namespace eng {
 
 class LayoutElement : public Component {
 public:
-    const char* typeName() const override { return "LayoutElement"; }
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1;
     float preferredWidth = -1, preferredHeight = -1;

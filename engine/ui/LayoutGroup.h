@@ -75,13 +75,11 @@ private:
 class VerticalLayoutGroup : public LinearLayoutGroup {
 public:
     VerticalLayoutGroup() : LinearLayoutGroup(true) {}
-    const char* typeName() const override { return "VerticalLayoutGroup"; }
 };
 
 class HorizontalLayoutGroup : public LinearLayoutGroup {
 public:
     HorizontalLayoutGroup() : LinearLayoutGroup(false) {}
-    const char* typeName() const override { return "HorizontalLayoutGroup"; }
 };
 
 // Reads a ChildAlignment-like value: a name from `names` or an index below `count`.

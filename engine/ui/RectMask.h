@@ -7,7 +7,6 @@ namespace eng {
 
 class RectMask : public Component {
 public:
-    const char* typeName() const override { return "RectMask"; }
     bool masksChildren() const override { return true; }
     void draw(Renderer& r, const Affine& world, float alpha) override;
     void drawAfterChildren(Renderer& r) override;

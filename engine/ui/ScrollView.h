@@ -19,8 +19,6 @@ namespace eng {
 
 class ScrollView : public Component {
 public:
-    const char* typeName() const override { return "ScrollView"; }
-
     bool vertical = true;
     bool horizontal = false;
     bool inertia = true;

@@ -10,7 +10,6 @@ namespace eng {
 class SizeFitter : public LayoutDriver {
 public:
     enum class Fit { Unconstrained, MinSize, PreferredSize };
-    const char* typeName() const override { return "SizeFitter"; }
     Fit horizontalFit = Fit::Unconstrained;
     Fit verticalFit = Fit::Unconstrained;
 

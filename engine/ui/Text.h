@@ -17,7 +17,6 @@ class Text : public Component {
 public:
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
-    const char* typeName() const override { return "Text"; }
 
     std::string text;
     std::string font = "sans";

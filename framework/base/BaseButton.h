@@ -33,8 +33,6 @@ private:
 
 class BaseButton : public eng::Component {
 public:
-    const char* typeName() const override { return "BaseButton"; }
-
     // True while a drag that must not click is under way (the game's IGameGlobal.isDrag).
     static inline bool dragBlocksClicks = false;
     // Runs after every click's handlers (the app sets it to reset Main.adCount).

@@ -18,8 +18,6 @@ namespace fw {
 
 class IView : public eng::Component {
 public:
-    const char* typeName() const override { return "IView"; }
-
     PopAni popAni = PopAni::NONE;  // from the template
     int uid = -1;                  // the view's own identifier (a VID)
     int fromId = -1;               // the view that asked for this one

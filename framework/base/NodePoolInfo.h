@@ -9,8 +9,6 @@ namespace fw {
 
 class NodePoolInfo : public eng::Component {
 public:
-    const char* typeName() const override { return "NodePoolInfo"; }
-
     float lifetime = 0;  // seconds; 0 = no automatic return
     std::string poolName;
     float m_waitTime = -1;  // time left of the prepared wait; below 0 when none runs

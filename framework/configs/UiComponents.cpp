@@ -10,6 +10,9 @@
 namespace fw {
 
 void registerUiComponents() {
+    static bool done = false;  // once per process: the registry refuses a name twice
+    if (done) return;
+    done = true;
     auto& r = eng::ComponentRegistry::get();
     r.registerType<BaseButton>("BaseButton");
     r.registerType<NodePoolInfo>("NodePoolInfo");

@@ -18,7 +18,6 @@ public:
 
     RewardReceiver() { Instance = this; }
     ~RewardReceiver() override;
-    const char* typeName() const override { return "RewardReceiver"; }
     void onDestroyed() override;
 
     // code "true": the reward is earned; anything else: it is not. No stored callback: ignored.

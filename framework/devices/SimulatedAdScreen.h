@@ -16,7 +16,6 @@ class BaseButton;
 
 class SimulatedAdScreen : public eng::Component {
 public:
-    const char* typeName() const override { return "SimulatedAdScreen"; }
     static constexpr int kSortOrder = 30000;  // above every view layer
 
     // Builds the screen over everything under `parent` (a world root when null).

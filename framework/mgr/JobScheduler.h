@@ -18,8 +18,6 @@ using JobAction = Delegate<>;
 
 class JobScheduler : public AllSceneSingletonVisible<JobScheduler> {
 public:
-    const char* typeName() const override { return "JobScheduler"; }
-
     void scheduleOnce(JobAction action, float delayedTime);
     void scheduleOnceUnscaleTime(JobAction action, float delayedTime);
     // `count` 0 or less repeats until cancelled; `overAction` runs the frame after the last call.

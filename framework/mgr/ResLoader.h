@@ -19,7 +19,6 @@ using LoadObj = std::function<void(const T&)>;
 
 class ResLoader : public AllSceneSingletonVisible<ResLoader> {
 public:
-    const char* typeName() const override { return "ResLoader"; }
     using FailHandler = std::function<void(const std::string& address)>;
 
     // BundlePath + bundle + path.

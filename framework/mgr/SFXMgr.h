@@ -25,7 +25,6 @@ namespace fw {
 
 class SFXMgr : public AllSceneSingletonVisible<SFXMgr> {
 public:
-    const char* typeName() const override { return "SFXMgr"; }
     static constexpr const char* kSoundKey = "CanPlaySound";
     static constexpr const char* kMusicKey = "CanPlayMusic";
     // The table row of the button click (the game's SFXID::btnClick).

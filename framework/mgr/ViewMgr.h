@@ -27,7 +27,6 @@ namespace fw {
 
 class ViewMgr : public AllSceneSingletonVisible<ViewMgr> {
 public:
-    const char* typeName() const override { return "ViewMgr"; }
     static constexpr const char* OPENUI = "OPENUI";
     static constexpr const char* CLOSEUI = "CLOSEUI";
     static constexpr int kToast = 12;  // the game's VID::Toast

@@ -7,8 +7,6 @@ namespace fw {
 
 class BreathingEffect : public eng::Component {
 public:
-    const char* typeName() const override { return "BreathingEffect"; }
-
     float scaleAmount = 0.02f;  // the pulse grows the scale by this fraction
     float duration = 1.5f;      // seconds of one way
     eng::TweenPtr tweener;

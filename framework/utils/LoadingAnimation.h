@@ -13,8 +13,6 @@ namespace fw {
 
 class LoadingAnimation : public eng::Component {
 public:
-    const char* typeName() const override { return "LoadingAnimation"; }
-
     // True when the current language is Traditional Chinese; the language service sets it.
     // Unset means Simplified.
     static inline std::function<bool()> isTraditional;

@@ -11,8 +11,6 @@ namespace fw {
 
 class SpriteAnimationController : public eng::Component {
 public:
-    const char* typeName() const override { return "SpriteAnimationController"; }
-
     bool playOnLoad = false;
     std::vector<eng::SpritePtr> frames;
     float frameRate = 10;  // frames per second

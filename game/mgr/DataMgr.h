@@ -19,7 +19,6 @@ class LifeCallbackEX;
 
 class DataMgr : public fw::AllSceneSingletonVisible<DataMgr> {
 public:
-    const char* typeName() const override { return "DataMgr"; }
     enum class LoadState { NotLoaded, Loading, Loaded, Failed };
     using FailHandler = std::function<void(const std::string& file, const std::string& reason)>;
 

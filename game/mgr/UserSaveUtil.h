@@ -11,8 +11,6 @@
 
 class UserSaveUtil : public fw::AllSceneSingletonVisible<UserSaveUtil> {
 public:
-    const char* typeName() const override { return "UserSaveUtil"; }
-
     // Loads (or creates on the first launch) the four records, in this order. Refused, with a
     // logged line, while the data files have not loaded: nothing may be written before them.
     bool InitSaveLocalData();

@@ -2,7 +2,4 @@
 // The gold pack offer of the home page; its offer button does nothing in this edition.
 #include "game/ui/Iaps/OfferPopup.h"
 
-class AddGolds : public OfferPopup {
-public:
-    const char* typeName() const override { return "AddGolds"; }
-};
+class AddGolds : public OfferPopup {};

@@ -4,8 +4,6 @@
 
 class BuyFurniture : public OfferPopup {
 public:
-    const char* typeName() const override { return "BuyFurniture"; }
-
 protected:
     void OnClickGet(eng::Node*) override { CloseView(); }
 };

@@ -4,6 +4,9 @@
 #include "framework/mgr/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/ui/common/PopupButtons.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(IapRewards)
 
 void IapRewards::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);

@@ -12,7 +12,6 @@ class Node;
 
 class IapRewards : public fw::IView {
 public:
-    const char* typeName() const override { return "IapRewards"; }
     eng::Weak<eng::Node> btnOk;
     std::vector<eng::Weak<eng::Node>> items;
 

@@ -2,6 +2,9 @@
 
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/VID.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(RemoveAdsView)
 
 void RemoveAdsView::OnClickGet(eng::Node*) {
     if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::IapRewards, VID::UINone);

@@ -5,8 +5,6 @@
 
 class RemoveAdsView : public OfferPopup {
 public:
-    const char* typeName() const override { return "RemoveAdsView"; }
-
 protected:
     void OnClickGet(eng::Node*) override;
 };

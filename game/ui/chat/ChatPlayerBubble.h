@@ -5,7 +5,6 @@
 
 class ChatPlayerBubble : public eng::Component {
 public:
-    const char* typeName() const override { return "ChatPlayerBubble"; }
     RightConfig config;
     void fill(const RightConfig& cfg);
 };

@@ -10,7 +10,6 @@ class ChatView;
 
 class ChatRoleBubble : public eng::Component {
 public:
-    const char* typeName() const override { return "ChatRoleBubble"; }
     LeftConfig config;
 
     // Fills the bubble; `view` owns the voice playback state and the portrait loads.

@@ -6,6 +6,5 @@
 
 class ChatSystemBubble : public eng::Component {
 public:
-    const char* typeName() const override { return "ChatSystemBubble"; }
     void fill(const std::string& text);
 };

@@ -35,6 +35,9 @@
 #include "game/ui/chat/ChatSystemBubble.h"
 #include "game/ui/chat/ChooseFrameHandler.h"
 #include "game/ui/chat/ScrollViewHandler.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(ChatView)
 
 namespace {
 

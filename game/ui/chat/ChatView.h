@@ -29,7 +29,6 @@ class ChooseFrameHandler;
 
 class ChatView : public fw::IView {
 public:
-    const char* typeName() const override { return "ChatView"; }
     enum class ChooseFrameState { Show = 0, Hide = 1 };
 
     // Template references.

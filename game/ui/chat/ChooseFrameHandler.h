@@ -4,6 +4,5 @@
 
 class ChooseFrameHandler : public eng::Component {
 public:
-    const char* typeName() const override { return "ChooseFrameHandler"; }
     int ext_num = 0;
 };

@@ -6,7 +6,6 @@
 
 class ScrollViewHandler : public eng::Component {
 public:
-    const char* typeName() const override { return "ScrollViewHandler"; }
     std::function<void()> OnBeginDragCallback;
 
     unsigned pointerMask() const override { return PDrag; }

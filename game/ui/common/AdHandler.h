@@ -5,8 +5,6 @@
 
 class AdHandler : public fw::RewardReceiver {
 public:
-    const char* typeName() const override { return "AdHandler"; }
     // The live handler (RewardReceiver::Instance, seen as an AdHandler).
     static AdHandler* instance() { return dynamic_cast<AdHandler*>(fw::RewardReceiver::Instance); }
-    static void registerType();
 };

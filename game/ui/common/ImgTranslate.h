@@ -6,8 +6,6 @@
 
 class ImgTranslate : public eng::Component {
 public:
-    const char* typeName() const override { return "ImgTranslate"; }
-
     void onFirstShown() override;
     void onDestroyed() override;
     void Refresh();

@@ -6,7 +6,6 @@
 
 class LabelTranslate : public eng::Component {
 public:
-    const char* typeName() const override { return "LabelTranslate"; }
     int stringID = 0;
 
     void readProps(const eng::Props& props) override;

@@ -12,8 +12,6 @@ namespace eng { class Text; }
 
 class TypewriterEffect : public eng::Component {
 public:
-    const char* typeName() const override { return "TypewriterEffect"; }
-
     // The running typing of one text.
     struct TypingJob {
         std::string text;

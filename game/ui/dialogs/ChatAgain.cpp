@@ -8,6 +8,9 @@
 #include "game/config/AdType.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(ChatAgain)
 
 namespace {
 

@@ -8,7 +8,6 @@ namespace eng { class Node; }
 
 class ChatAgain : public fw::IView {
 public:
-    const char* typeName() const override { return "ChatAgain"; }
     static constexpr int kCountdownText = 64;
     static constexpr int kTooLateText = 126;
 

@@ -8,6 +8,9 @@
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(ChatFail)
 
 void ChatFail::bindField(const std::string& field, eng::Node* target) {
     if (field == "buttonClose") buttonClose = eng::Weak<eng::Node>(target);

@@ -7,7 +7,6 @@ namespace eng { class Node; }
 
 class ChatFail : public fw::IView {
 public:
-    const char* typeName() const override { return "ChatFail"; }
     static constexpr int kRetryCost = 5;
     static constexpr int kNoGoldText = 21;
 

@@ -7,6 +7,9 @@
 #include "game/config/AdType.h"
 #include "game/datas/UserData.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(Rewards)
 
 void Rewards::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);

@@ -8,7 +8,6 @@ namespace eng { class Node; }
 
 class Rewards : public fw::IView {
 public:
-    const char* typeName() const override { return "Rewards"; }
     static constexpr int kMaps[3] = {14, 15, 16};
     static constexpr int kGold = 12;
 

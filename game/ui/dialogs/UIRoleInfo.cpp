@@ -14,6 +14,9 @@
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(UIRoleInfo)
 
 int UIRoleInfo::voiceSeconds(int roleId) {
     static const std::map<int, int> seconds = {{1, 9}, {3, 6}, {4, 12}, {6, 5}, {7, 5},

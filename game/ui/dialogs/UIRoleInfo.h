@@ -8,7 +8,6 @@ namespace eng { class Node; }
 
 class UIRoleInfo : public fw::IView {
 public:
-    const char* typeName() const override { return "UIRoleInfo"; }
     static constexpr int kLikeGold = 3;
     static constexpr int kLikedText = 36;
     static constexpr int kAlreadyLikedText = 35;

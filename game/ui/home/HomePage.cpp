@@ -23,6 +23,9 @@
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(HomePage)
 
 namespace {
 

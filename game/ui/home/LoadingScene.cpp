@@ -6,6 +6,9 @@
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/EventName.h"
 #include "game/config/VID.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(LoadingScene)
 
 void LoadingScene::onFirstShown() {
     RegisterObserver(EventName::OPENUI, fw::Listener::bind(this, &LoadingScene::OnOpenUI));

@@ -5,6 +5,9 @@
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
 #include "game/config/EventName.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(TouchLayer)
 
 void TouchLayer::onFirstShown() {
     eng::Node* root = node()->findChild("root");

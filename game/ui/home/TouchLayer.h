@@ -14,7 +14,6 @@ class BaseButton;
 
 class TouchLayer : public fw::IView {
 public:
-    const char* typeName() const override { return "TouchLayer"; }
     // Full-screen on the UI root: the view manager places views by their pivot at the world
     // origin, which is the root's corner, so the view puts itself back on its parent's centre.
     void Init(const fw::Args&) override;

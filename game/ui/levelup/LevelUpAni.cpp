@@ -17,6 +17,9 @@
 #include "game/datas/UserData.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(LevelUpAni)
 
 namespace {
 constexpr const char* kSkeletonSuffix = ".skel.json";

@@ -14,7 +14,6 @@ class SkeletonGraphic;
 
 class LevelUpAni : public fw::IView {
 public:
-    const char* typeName() const override { return "LevelUpAni"; }
     static constexpr int _dialogList[9] = {102, 103, 104, 105, 106, 107, 108, 109, 110};
     static constexpr float kCloseDelay = 3;
     static constexpr float kTypeSoundInterval = 0.65f;

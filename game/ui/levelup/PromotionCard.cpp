@@ -14,6 +14,9 @@
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
 #include "game/ui/messenger/MessengerUi.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(PromotionCard)
 
 void PromotionCard::bindField(const std::string& field, eng::Node* target) {
     struct Slot {

@@ -11,7 +11,6 @@ namespace eng { class Node; }
 
 class PromotionCard : public fw::IView {
 public:
-    const char* typeName() const override { return "PromotionCard"; }
     static constexpr int kGold = 10;
     static constexpr int kDoubleGold = 20;
     static constexpr float kRefillInterval = 0.2f;

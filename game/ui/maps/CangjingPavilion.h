@@ -16,7 +16,6 @@ class Text;
 
 class CangjingPavilion : public fw::IView {
 public:
-    const char* typeName() const override { return "CangjingPavilion"; }
     static constexpr int kLockedText = 19;
     static constexpr int kBoughtText = 20;
     static constexpr int kNoGoldText = 21;

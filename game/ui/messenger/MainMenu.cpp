@@ -12,6 +12,9 @@
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
 #include "game/ui/messenger/Panel3.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(MainMenu)
 
 void MainMenu::bindField(const std::string& field, eng::Node* target) {
     if (field == "panels") panels.emplace_back(target);

@@ -12,7 +12,6 @@ class Panel3;
 
 class MainMenu : public fw::IView {
 public:
-    const char* typeName() const override { return "MainMenu"; }
     static constexpr int kLockedHouseText = 130;
     static constexpr int kTabTitles[3] = {11, 12, 59};
 

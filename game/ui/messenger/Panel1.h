@@ -16,7 +16,6 @@ struct RoleData;
 
 class Panel1 : public eng::Component {
 public:
-    const char* typeName() const override { return "Panel1"; }
     static constexpr int kShortReply = 18;  // longer lines are cut to this many characters
 
     // Template references: the row placeholder (rows are made beside it) and the row template.

@@ -12,7 +12,6 @@ namespace eng { class Node; }
 
 class Panel2 : public eng::Component {
 public:
-    const char* typeName() const override { return "Panel2"; }
     // Stands for the separator in the display list.
     static constexpr int kSeparator = 100;
 

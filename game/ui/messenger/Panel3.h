@@ -12,7 +12,6 @@ namespace eng { class Node; }
 
 class Panel3 : public eng::Component {
 public:
-    const char* typeName() const override { return "Panel3"; }
     static constexpr int kProfileTitle = 8;
     static constexpr int kCollectionTitle = 10;
 

@@ -12,7 +12,6 @@ class Node;
 
 class Panel4 : public eng::Component {
 public:
-    const char* typeName() const override { return "Panel4"; }
     static constexpr const char* kSoundKey = "CanPlaySound";
     static constexpr const char* kMusicKey = "CanPlayMusic";
     static constexpr const char* kLanguageKey = "i_currentLanguage";

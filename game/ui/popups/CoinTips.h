@@ -2,7 +2,4 @@
 // "+N" coins rising over the screen after a coin reward; the same queue as the gold tips.
 #include "game/ui/popups/TipsQueueView.h"
 
-class CoinTips : public TipsQueueView {
-public:
-    const char* typeName() const override { return "CoinTips"; }
-};
+class CoinTips : public TipsQueueView {};

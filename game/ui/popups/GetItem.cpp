@@ -10,6 +10,9 @@
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(GetItem)
 
 GetItem::RewardInfo GetItem::info(int rewardId) {
     using B = fw::CustomBundle;

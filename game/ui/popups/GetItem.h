@@ -15,8 +15,6 @@ class Text;
 
 class GetItem : public fw::IView {
 public:
-    const char* typeName() const override { return "GetItem"; }
-
     struct RewardInfo {
         int nameText = 0;       // 0: no name
         std::string bundle;     // empty: no picture

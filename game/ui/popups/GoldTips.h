@@ -3,7 +3,4 @@
 // the text still waiting and shows the newest amount next.
 #include "game/ui/popups/TipsQueueView.h"
 
-class GoldTips : public TipsQueueView {
-public:
-    const char* typeName() const override { return "GoldTips"; }
-};
+class GoldTips : public TipsQueueView {};

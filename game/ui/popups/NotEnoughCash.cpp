@@ -4,6 +4,9 @@
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/ui/common/PopupButtons.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(NotEnoughCash)
 
 void NotEnoughCash::bindField(const std::string& field, eng::Node* target) {
     if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);

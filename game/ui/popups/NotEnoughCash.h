@@ -11,7 +11,6 @@ class Node;
 
 class NotEnoughCash : public fw::IView {
 public:
-    const char* typeName() const override { return "NotEnoughCash"; }
     eng::Weak<eng::Node> btnClose, btnGetGold;
 
     void OnClickGetGold(eng::Node*);

@@ -2,6 +2,9 @@
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(Toast)
 
 int Toast::utf16Length(const std::string& text) {
     int n = 0;

@@ -10,7 +10,6 @@
 
 class Toast : public TipsQueueView {
 public:
-    const char* typeName() const override { return "Toast"; }
     static constexpr int kLongText = 14;  // UTF-16 code units from which the tall pill is used
 
     eng::Weak<eng::Node> bgItem;  // the model tip's background

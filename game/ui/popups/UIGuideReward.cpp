@@ -8,6 +8,9 @@
 #include "game/config/SFXID.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(UIGuideReward)
 
 void UIGuideReward::bindField(const std::string& field, eng::Node* target) {
     if (field == "confirmBtn") confirmBtn = eng::Weak<eng::Node>(target);

@@ -12,8 +12,6 @@ class Node;
 
 class UIGuideReward : public fw::IView {
 public:
-    const char* typeName() const override { return "UIGuideReward"; }
-
     eng::Weak<eng::Node> confirmBtn, coinlabel, goldlabel;
     int _coin = 0;
     int _gold = 0;

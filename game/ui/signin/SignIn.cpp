@@ -8,6 +8,9 @@
 #include "framework/utils/FBUtils.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(SignIn)
 
 namespace {
 

@@ -14,7 +14,6 @@ class Node;
 
 class SignIn : public fw::IView {
 public:
-    const char* typeName() const override { return "SignIn"; }
     static constexpr int kClaimedText = 14;
     static constexpr int kClaimableText = 15;
     static constexpr int kNothingText = 16;

@@ -13,6 +13,9 @@
 #include "framework/utils/FBUtils.h"
 #include "game/config/SFXID.h"
 #include "game/mgr/TextStrUtils.h"
+#include "game/ui/common/ViewClass.h"
+
+PALACE_VIEW_CLASS(StoryAnimation)
 
 namespace {
 

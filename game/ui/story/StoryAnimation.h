@@ -17,7 +17,6 @@ class Sequence;
 
 class StoryAnimation : public fw::IView {
 public:
-    const char* typeName() const override { return "StoryAnimation"; }
     static constexpr float kSkipDelay = 3.0f;
     static constexpr int kImageCount = 18;
 

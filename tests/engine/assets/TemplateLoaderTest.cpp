@@ -17,7 +17,6 @@ namespace {
 // A view-like component that records what the loader gave it.
 class ProbeView : public Component {
 public:
-    const char* typeName() const override { return "ProbeView"; }
     void readProps(const Props& p) override {
         speed = p.getFloat("speed", -1);
         label = p.getString("label");
@@ -45,7 +44,9 @@ class TemplateLoaderTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Log::clear();
-        ComponentRegistry::get().registerType<ProbeView>("ProbeView");
+        // The registry takes a name once per process; every test of the run shares it.
+        static const bool registered = (ComponentRegistry::get().registerType<ProbeView>("ProbeView"), true);
+        (void)registered;
         parent = Node::create("UIRoot");
         parent->sizeDelta = {750, 1334};
     }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/Props.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@ protected:
     void SetUp() override {
         if (Font::resolvePath("sans").empty()) GTEST_SKIP() << "fonts-wqy-microhei is not installed";
         World::get().clear();
+        ComponentRegistry::get();  // the registry names the engine's components (typeName)
     }
     void TearDown() override {
         World::get().clear();

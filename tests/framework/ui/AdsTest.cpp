@@ -23,7 +23,6 @@ namespace {
 
 class ToastProbe : public fw::IView {
 public:
-    const char* typeName() const override { return "ToastProbe"; }
     void Init(const fw::Args& list) override { texts.push_back(list.getString(0)); }
     static inline std::vector<std::string> texts;
 };
@@ -34,7 +33,9 @@ protected:
         UiFixture::SetUp();
         fw::NativeBridge::clearAnswers();
         ToastProbe::texts.clear();
-        eng::ComponentRegistry::get().registerType<ToastProbe>("ToastProbe");
+        // The registry takes a name once per process; every test of the run shares it.
+        static const bool registered = (eng::ComponentRegistry::get().registerType<ToastProbe>("ToastProbe"), true);
+        (void)registered;
         writeAsset("Assets/Bundles/Templates/Toast.json", R"({"name": "Toast", "components": [{"type": "ToastProbe"}]})");
         fw::ViewMgr::Create()->init(uiRoot, nullptr, nullptr, VIEWCF());
         fw::SFXMgr::Create()->init(uiRoot, AudioCF());

@@ -12,7 +12,6 @@ namespace {
 // A view that records what the manager asked of it.
 class ProbeView : public fw::IView {
 public:
-    const char* typeName() const override { return "ProbeView"; }
     void Init(const fw::Args& list) override { inits.push_back(list); }
     void RefreshView(const fw::Args& list) override { refreshes.push_back(list); }
     void BeforeClose() override { ++beforeCloses; }
@@ -21,7 +20,7 @@ public:
 };
 
 std::string viewTemplate(const std::string& name, const std::string& popAni, bool autoCache = false) {
-    return R"({"name": ")" + name + R"(", "components": [{"type": "ProbeView", "popAni": ")" + popAni +
+    return R"({"name": ")" + name + R"(", "components": [{"type": "ViewMgrProbe", "popAni": ")" + popAni +
            R"(", "autoCache": )" + (autoCache ? "true" : "false") +
            R"(}], "children": [{"name": "bg"}, {"name": "panel", "pos": [0, 0]}]})";
 }
@@ -30,7 +29,9 @@ class ViewMgrTest : public uitest::UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        eng::ComponentRegistry::get().registerType<ProbeView>("ProbeView");
+        // The registry takes a name once per process; every test of the run shares it.
+        static const bool registered = (eng::ComponentRegistry::get().registerType<ProbeView>("ViewMgrProbe"), true);
+        (void)registered;
         vm = fw::ViewMgr::Create();
         vm->init(uiRoot, nullptr, nullptr, VIEWCF());
         for (const char* n : {"ChatView", "MainMenu", "SignIn", "UIRoleInfo", "BuildPalace"}) addView(n, "NONE");

@@ -18,7 +18,7 @@
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/chat/ChatView.h"
-#include "game/ui/chat/RegisterChatViews.h"
+#include "game/ui/GameComponents.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace chattest {
@@ -89,7 +89,7 @@ protected:
         auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
         clockPtr = clock.get();
         eng::Clock::install(std::move(clock));
-        registerChatViews();
+        registerGameComponents();
         eng::installLayout();
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
         data = DataMgr::Create();

@@ -22,7 +22,7 @@
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/home/HomePage.h"
-#include "game/ui/home/RegisterHomeViews.h"
+#include "game/ui/GameComponents.h"
 #include "game/ui/home/TopLayer.h"
 #include "tests/framework/ui/UiFixture.h"
 #include "tests/engine/audio/TestSound.h"
@@ -49,7 +49,7 @@ protected:
         auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
         clockPtr = clock.get();
         eng::Clock::install(std::move(clock));
-        registerHomeViews();
+        registerGameComponents();
         for (const char* t : {"HomePage", "TopLayer", "LoadingScene", "TouchLayer"}) copyTemplate(t);
         // The shipped reward table: 5, 8, 10, 15, 20 gold after 2, 5, 10, 20, 30 minutes.
         OnlineRewardDefinition::reset();

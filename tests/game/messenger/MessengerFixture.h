@@ -18,7 +18,6 @@
 #include "framework/utils/LanguageUtils.h"
 #include "game/config/AudioCF.h"
 #include "game/config/LanguageType.h"
-#include "game/ui/messenger/RegisterMessengerViews.h"
 #include "tests/game/chat/ChatFixture.h"
 #include "tests/engine/audio/TestSound.h"
 
@@ -27,7 +26,6 @@ namespace msgtest {
 // Records the texts it is opened with (stands in for the toast and every view not under test).
 class ViewProbe : public fw::IView {
 public:
-    const char* typeName() const override { return "ViewProbe"; }
     void Init(const fw::Args& list) override { opened.push_back({uid, list}); }
     // Asked for again while open (a second toast): [3] holds the request's arguments.
     void RefreshView(const fw::Args& list) override {
@@ -50,9 +48,10 @@ protected:
     void SetUp() override {
         ChatFixture::SetUp();
         fw::LanguageUtils::currentLan = LanguageType::Simplified_Chinese;
-        registerMessengerViews();
         ViewProbe::opened.clear();
-        eng::ComponentRegistry::get().registerType<ViewProbe>("ViewProbe");
+        // The registry takes a name once per process; every test of the run shares it.
+        static const bool registered = (eng::ComponentRegistry::get().registerType<ViewProbe>("ViewProbe"), true);
+        (void)registered;
         for (const char* t : {"MainMenu", "messenger/MessageRow", "messenger/ContactRow", "messenger/GroupSeparator",
                               "messenger/CollectionRow"})
             copyTemplate(t);

@@ -22,7 +22,7 @@
 #include "game/config/VIEWCF.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
-#include "game/ui/popups/RegisterRewardViews.h"
+#include "game/ui/GameComponents.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace rewardtest {
@@ -37,7 +37,7 @@ protected:
         auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
         clockPtr = clock.get();
         eng::Clock::install(std::move(clock));
-        registerRewardViews();
+        registerGameComponents();
         eng::installLayout();
         fw::LanguageUtils::currentLan = "zh-Hans";
         data = DataMgr::Create();

@@ -10,7 +10,6 @@ class Node;
 
 class BgAdapter : public eng::Component {
 public:
-    const char* typeName() const override { return "BgAdapter"; }
     static constexpr float kTallScreen = 1600;
 
     // The node whose canvas scaler gives the screen size; the nearest one above when unset.

@@ -15,8 +15,6 @@ class Sequence;
 
 class ButtonRotate : public eng::Component {
 public:
-    const char* typeName() const override { return "ButtonRotate"; }
-
     eng::Weak<eng::Node> buttonRect;  // the node to turn; its own node when the template names none
     float rotateDuration = 0.5f;
     float pauseDuration = 1.0f;

@@ -12,8 +12,6 @@ class Node;
 
 class DragMap : public eng::Component {
 public:
-    const char* typeName() const override { return "DragMap"; }
-
     struct Limits {
         float minX = 0, maxX = 0, minY = 0, maxY = 0;
     };

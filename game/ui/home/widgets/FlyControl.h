@@ -18,7 +18,6 @@ class Sequence;
 
 class FlyControl : public eng::Component {
 public:
-    const char* typeName() const override { return "FlyControl"; }
     static constexpr float kScatterTime = 0.35f;
     static constexpr float kFlyTime = 0.6f;
     static constexpr float kFadeDelay = 0.3f;

@@ -6,8 +6,6 @@
 
 class ItemTabData : public eng::Component {
 public:
-    const char* typeName() const override { return "ItemTabData"; }
-
     int index = 0;
     std::string obValue;
 

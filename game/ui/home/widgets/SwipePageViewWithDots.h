@@ -16,8 +16,6 @@ class ScrollView;
 
 class SwipePageViewWithDots : public eng::Component {
 public:
-    const char* typeName() const override { return "SwipePageViewWithDots"; }
-
     eng::Weak<eng::ScrollView> scrollRect;
     bool isDragging = false;
     std::vector<float> pagePositions;
