@@ -17,6 +17,9 @@ void DemoButton::onPointerClick(eng::PointerEvent&) {
 }
 
 void EngineDemo::registerTypes() {
+    static bool done = false;  // once per process: the registry refuses a name twice
+    if (done) return;
+    done = true;
     auto& reg = eng::ComponentRegistry::get();
     reg.registerType<EngineDemo>("EngineDemo");
     reg.registerType<DemoButton>("DemoButton");

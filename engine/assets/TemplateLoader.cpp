@@ -5,6 +5,7 @@
 #include <set>
 
 #include "engine/assets/ComponentRegistry.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 
@@ -20,7 +21,7 @@ const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "anchorM
 
 struct FieldBinding {
     Component* component;
-    const Json* fields;
+    const Json* fields;  // null: the template binds none of the component's fields
     std::string nodePath;
 };
 
@@ -30,6 +31,9 @@ public:
 
     void error(const std::string& nodePath, const std::string& what) {
         Log::error("Template " + AssetStore::printable(_t.address) + ", node " + nodePath + ": " + what);
+    }
+    void warning(const std::string& nodePath, const std::string& what) {
+        Log::warning("Template " + AssetStore::printable(_t.address) + ", node " + nodePath + ": " + what);
     }
 
     Node* build(const Json& j, Node* parent, const std::string& parentPath, bool isRoot) {
@@ -70,11 +74,23 @@ public:
 
     void bindFields(Node* root) {
         for (const auto& b : _bindings) {
-            if (!b.fields->is_object()) {
-                error(b.nodePath, std::string(b.component->typeName()) + ": \"fields\" is not an object");
+            const std::string type = b.component->typeName();
+            if (b.fields && !b.fields->is_object()) {
+                error(b.nodePath, type + ": \"fields\" is not an object");
                 continue;
             }
+            const FieldTable* table = b.component->fields();
+            if (table)
+                for (const auto& f : table->all())
+                    if (f.need == FieldTable::Need::Required && !(b.fields && b.fields->contains(f.name)))
+                        warning(b.nodePath, type + " field \"" + f.name + "\" is not bound by the template");
+            if (!b.fields) continue;
             for (auto it = b.fields->begin(); it != b.fields->end(); ++it) {
+                // A name the component does not know is a typing mistake on one side or the other.
+                if (!table || !table->has(it.key())) {
+                    warning(b.nodePath, type + " has no field \"" + it.key() + "\" (ignored)");
+                    continue;
+                }
                 const Json& v = it.value();
                 if (v.is_string()) bindOne(root, b, it.key(), v.get<std::string>());
                 else if (v.is_array())
@@ -163,7 +179,7 @@ private:
             if (c["enabled"].is_boolean()) comp->setEnabled(c["enabled"].get<bool>());
             else error(path, type + ": bad value for \"enabled\" (want true or false)");
         }
-        if (c.contains("fields")) _bindings.push_back({comp, &c["fields"], path});
+        if (c.contains("fields") || comp->fields()) _bindings.push_back({comp, c.contains("fields") ? &c["fields"] : nullptr, path});
     }
 
     const TemplateAsset& _t;

@@ -12,6 +12,7 @@ namespace eng {
 class Node;
 class Renderer;
 class Props;
+class FieldTable;
 
 class Component {
 public:
@@ -64,10 +65,13 @@ public:
     // Layout: a component that knows its natural size (text, image) answers here.
     virtual std::optional<Vec2> preferredSize() const { return std::nullopt; }
 
-    // Templates: values written in a template for this component, and the template's map of
-    // field names to nodes (views keep references to their parts this way).
+    // Templates: values written in a template for this component, and the table of its fields,
+    // the named parts it takes from the template (engine/core/Fields.h; null: none). Views keep
+    // references to their parts this way.
     virtual void readProps(const Props& props) {}
-    virtual void bindField(const std::string& field, Node* target) {}
+    virtual const FieldTable* fields() const { return nullptr; }
+    // Binds one field through fields(); false when the component has no field of that name.
+    bool bindField(const std::string& field, Node* target);
 
     // A mask clips drawing and pointer hits of its node's subtree to the node's rect.
     virtual bool masksChildren() const { return false; }

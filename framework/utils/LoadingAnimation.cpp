@@ -1,6 +1,7 @@
 #include "framework/utils/LoadingAnimation.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Weak.h"
 #include "engine/tween/Tweens.h"
@@ -44,8 +45,16 @@ void LoadingAnimation::readProps(const eng::Props& p) {
     breathDuration = p.getFloat("breathDuration", breathDuration);
 }
 
-void LoadingAnimation::bindField(const std::string& field, eng::Node* target) {
-    if (field == "loadingText" && target) loadingText = target->getComponent<eng::Text>();
+const eng::FieldTable* LoadingAnimation::fields() const {
+    // Without it the animation writes to a Text on its own node.
+    static const eng::Fields<LoadingAnimation> table{
+        {"loadingText",
+         [](LoadingAnimation& a, eng::Node* n) {
+             if (n) a.loadingText = n->getComponent<eng::Text>();
+         },
+         eng::FieldTable::Need::Optional},
+    };
+    return &table;
 }
 
 }  // namespace fw

@@ -29,7 +29,7 @@ public:
     void onHidden() override;
     // Template values: "breathScale", "breathDuration"; field "loadingText" (a node with a Text).
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void updateText();

@@ -1,5 +1,6 @@
 #include "game/ui/Iaps/IapRewards.h"
 
+#include "engine/core/Fields.h"
 #include "framework/base/Listener.h"
 #include "framework/mgr/SFXMgr.h"
 #include "game/config/SFXID.h"
@@ -8,9 +9,12 @@
 
 PALACE_VIEW_CLASS(IapRewards)
 
-void IapRewards::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);
-    else if (field == "items") items.emplace_back(target);
+const eng::FieldTable* IapRewards::fields() const {
+    static const eng::Fields<IapRewards> table{
+        {"btnOk", &IapRewards::btnOk},
+        {"items", &IapRewards::items},
+    };
+    return &table;
 }
 
 void IapRewards::onFirstShown() {

@@ -16,5 +16,5 @@ public:
     std::vector<eng::Weak<eng::Node>> items;
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -1,11 +1,15 @@
 #include "game/ui/Iaps/OfferPopup.h"
 
+#include "engine/core/Fields.h"
 #include "framework/base/Listener.h"
 #include "game/ui/common/PopupButtons.h"
 
-void OfferPopup::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
-    else if (field == "btnGet") btnGet = eng::Weak<eng::Node>(target);
+const eng::FieldTable* OfferPopup::fields() const {
+    static const eng::Fields<OfferPopup> table{
+        {"btnClose", &OfferPopup::btnClose},
+        {"btnGet", &OfferPopup::btnGet},
+    };
+    return &table;
 }
 
 void OfferPopup::onFirstShown() {

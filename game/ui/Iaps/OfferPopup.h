@@ -15,7 +15,7 @@ public:
     eng::Weak<eng::Node> btnClose, btnGet;
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 protected:
     virtual void OnClickGet(eng::Node*) {}

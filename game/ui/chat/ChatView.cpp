@@ -2,6 +2,7 @@
 
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
@@ -75,25 +76,23 @@ void ChatView::readProps(const eng::Props& props) {
     if (auto s = props.getSprite("progressLowSprite")) progressLowSprite = s;
 }
 
-void ChatView::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> ChatView::*member;
-    };
-    static const Slot slots[] = {
-        {"TalkFrame", &ChatView::TalkFrame},       {"btnClose", &ChatView::btnClose},
-        {"chooseFrame", &ChatView::chooseFrame},   {"choices", &ChatView::choices},
-        {"replayWaitNode", &ChatView::replayWaitNode}, {"btnReplyNow", &ChatView::btnReplyNow},
-        {"btnReply", &ChatView::btnReply},         {"btnCloseTalk", &ChatView::btnCloseTalk},
-        {"btn_second", &ChatView::btn_second},     {"replyNowTips", &ChatView::replyNowTips},
-        {"_progressLbl", &ChatView::_progressLbl}, {"_progressImg", &ChatView::_progressImg},
+const eng::FieldTable* ChatView::fields() const {
+    static const eng::Fields<ChatView> table{
+        {"TalkFrame", &ChatView::TalkFrame},
+        {"btnClose", &ChatView::btnClose},
+        {"chooseFrame", &ChatView::chooseFrame},
+        {"choices", &ChatView::choices},
+        {"replayWaitNode", &ChatView::replayWaitNode},
+        {"btnReplyNow", &ChatView::btnReplyNow},
+        {"btnReply", &ChatView::btnReply},
+        {"btnCloseTalk", &ChatView::btnCloseTalk},
+        {"btn_second", &ChatView::btn_second},
+        {"replyNowTips", &ChatView::replyNowTips},
+        {"_progressLbl", &ChatView::_progressLbl},
+        {"_progressImg", &ChatView::_progressImg},
         {"role_name", &ChatView::role_name},
     };
-    for (const auto& s : slots)
-        if (field == s.name) {
-            this->*(s.member) = eng::Weak<eng::Node>(target);
-            return;
-        }
+    return &table;
 }
 
 RoleData* ChatView::roleData() const {

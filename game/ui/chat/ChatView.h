@@ -53,7 +53,7 @@ public:
     eng::Vec2 _hideChooseFramPos{0, -250};
 
     void Init(const fw::Args& list) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
     void readProps(const eng::Props& props) override;
 
     // The player's role and talk records, looked up afresh (the role list may grow and move).

@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/ChatAgain.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/Listener.h"
 #include "framework/utils/AdsUtils.h"
@@ -29,10 +30,13 @@ void ChatAgain::readProps(const eng::Props& props) {
     time = props.getInt("time", time);
 }
 
-void ChatAgain::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnRecall") btnRecall = eng::Weak<eng::Node>(target);
-    else if (field == "btnText") btnText = eng::Weak<eng::Node>(target);
-    else if (field == "btnCancle") btnCancle = eng::Weak<eng::Node>(target);
+const eng::FieldTable* ChatAgain::fields() const {
+    static const eng::Fields<ChatAgain> table{
+        {"btnRecall", &ChatAgain::btnRecall},
+        {"btnText", &ChatAgain::btnText},
+        {"btnCancle", &ChatAgain::btnCancle},
+    };
+    return &table;
 }
 
 void ChatAgain::Init(const fw::Args& list) {

@@ -20,7 +20,7 @@ public:
     void Init(const fw::Args& list) override;
     void onFirstShown() override;
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
     void CountDown();
     void OnClickRecall(eng::Node*);

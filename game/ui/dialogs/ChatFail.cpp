@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/ChatFail.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/Listener.h"
 #include "framework/utils/AdsUtils.h"
@@ -12,10 +13,13 @@
 
 PALACE_VIEW_CLASS(ChatFail)
 
-void ChatFail::bindField(const std::string& field, eng::Node* target) {
-    if (field == "buttonClose") buttonClose = eng::Weak<eng::Node>(target);
-    else if (field == "buttonVideo") buttonVideo = eng::Weak<eng::Node>(target);
-    else if (field == "buttonGold") buttonGold = eng::Weak<eng::Node>(target);
+const eng::FieldTable* ChatFail::fields() const {
+    static const eng::Fields<ChatFail> table{
+        {"buttonClose", &ChatFail::buttonClose},
+        {"buttonVideo", &ChatFail::buttonVideo},
+        {"buttonGold", &ChatFail::buttonGold},
+    };
+    return &table;
 }
 
 void ChatFail::Init(const fw::Args& list) {

@@ -16,7 +16,7 @@ public:
 
     void Init(const fw::Args& list) override;
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
     void Retry();
     void OnClickClose(eng::Node*);

@@ -1,5 +1,6 @@
 #include "game/ui/dialogs/Rewards.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/Listener.h"
 #include "framework/utils/AdsUtils.h"
@@ -11,10 +12,13 @@
 
 PALACE_VIEW_CLASS(Rewards)
 
-void Rewards::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
-    else if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);
-    else if (field == "btnCancel") btnCancel = eng::Weak<eng::Node>(target);
+const eng::FieldTable* Rewards::fields() const {
+    static const eng::Fields<Rewards> table{
+        {"btnClose", &Rewards::btnClose},
+        {"btnOk", &Rewards::btnOk},
+        {"btnCancel", &Rewards::btnCancel},
+    };
+    return &table;
 }
 
 void Rewards::onFirstShown() {

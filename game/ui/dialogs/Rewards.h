@@ -14,7 +14,7 @@ public:
     eng::Weak<eng::Node> btnClose, btnOk, btnCancel;
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
     // What the watched video grants.
     static void Grant();
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/base/Listener.h"
@@ -25,20 +26,20 @@ int UIRoleInfo::voiceSeconds(int roleId) {
     return it == seconds.end() ? 10 : it->second;
 }
 
-void UIRoleInfo::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> UIRoleInfo::*member;
+const eng::FieldTable* UIRoleInfo::fields() const {
+    static const eng::Fields<UIRoleInfo> table{
+        {"showinfoBtn", &UIRoleInfo::showinfoBtn},
+        {"sendBtn", &UIRoleInfo::sendBtn},
+        {"dianzanBtn", &UIRoleInfo::dianzanBtn},
+        {"soundtalkbtn", &UIRoleInfo::soundtalkbtn},
+        {"btn_break", &UIRoleInfo::btn_break},
+        {"name_label", &UIRoleInfo::name_label},
+        {"qinggonghao", &UIRoleInfo::qinggonghao},
+        {"detailContent", &UIRoleInfo::detailContent},
+        {"headicon", &UIRoleInfo::headicon},
+        {"headicon2", &UIRoleInfo::headicon2},
     };
-    static const Slot slots[] = {
-        {"showinfoBtn", &UIRoleInfo::showinfoBtn},     {"sendBtn", &UIRoleInfo::sendBtn},
-        {"dianzanBtn", &UIRoleInfo::dianzanBtn},       {"soundtalkbtn", &UIRoleInfo::soundtalkbtn},
-        {"btn_break", &UIRoleInfo::btn_break},         {"name_label", &UIRoleInfo::name_label},
-        {"qinggonghao", &UIRoleInfo::qinggonghao},     {"detailContent", &UIRoleInfo::detailContent},
-        {"headicon", &UIRoleInfo::headicon},           {"headicon2", &UIRoleInfo::headicon2},
-    };
-    for (const auto& s : slots)
-        if (field == s.name) this->*(s.member) = eng::Weak<eng::Node>(target);
+    return &table;
 }
 
 void UIRoleInfo::Init(const fw::Args& list) { role_id = list.getInt(0); }

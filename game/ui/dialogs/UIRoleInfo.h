@@ -22,7 +22,7 @@ public:
 
     void Init(const fw::Args& list) override;
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
     void PlaySound();
     void OnSoundEnd();

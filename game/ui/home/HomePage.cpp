@@ -1,6 +1,7 @@
 #include "game/ui/home/HomePage.h"
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -54,28 +55,25 @@ std::string HomePage::characterPath(int lv) {
     return "/" + lvs + "/" + file + kSkeletonSuffix;
 }
 
-void HomePage::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> HomePage::*member;
+const eng::FieldTable* HomePage::fields() const {
+    static const eng::Fields<HomePage> table{
+        {"btnMap", &HomePage::btnMap},
+        {"btnMiniGame", &HomePage::btnMiniGame},
+        {"btnStart", &HomePage::btnStart},
+        {"btnSign", &HomePage::btnSign},
+        {"btnTest1", &HomePage::btnTest1},
+        {"btnTest2", &HomePage::btnTest2},
+        {"btnHouse", &HomePage::btnHouse},
+        {"btnAdMap1", &HomePage::btnAdMap1},
+        {"btnAdMap2", &HomePage::btnAdMap2},
+        {"btnRemoveAds", &HomePage::btnRemoveAds},
+        {"btnAddGolds", &HomePage::btnAddGolds},
+        {"playerLvLbl", &HomePage::playerLvLbl},
+        {"bg", &HomePage::bg},
+        {"headIcon", &HomePage::headIcon},
+        {"_role", &HomePage::_role},
     };
-    static const Slot slots[] = {
-        {"btnMap", &HomePage::btnMap},         {"btnMiniGame", &HomePage::btnMiniGame},
-        {"btnStart", &HomePage::btnStart},     {"btnSign", &HomePage::btnSign},
-        {"btnTest1", &HomePage::btnTest1},     {"btnTest2", &HomePage::btnTest2},
-        {"btnHouse", &HomePage::btnHouse},     {"btnAdMap1", &HomePage::btnAdMap1},
-        {"btnAdMap2", &HomePage::btnAdMap2},   {"btnRemoveAds", &HomePage::btnRemoveAds},
-        {"btnAddGolds", &HomePage::btnAddGolds}, {"playerLvLbl", &HomePage::playerLvLbl},
-    };
-    for (const auto& s : slots)
-        if (field == s.name) {
-            this->*(s.member) = eng::Weak<eng::Node>(target);
-            return;
-        }
-    if (!target) return;
-    if (field == "bg") bg = eng::Weak<eng::Image>(target->getComponent<eng::Image>());
-    else if (field == "headIcon") headIcon = eng::Weak<eng::Image>(target->getComponent<eng::Image>());
-    else if (field == "_role") _role = eng::Weak<eng::SkeletonGraphic>(target->getComponent<eng::SkeletonGraphic>());
+    return &table;
 }
 
 void HomePage::onFirstShown() {

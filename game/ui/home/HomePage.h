@@ -69,7 +69,7 @@ public:
     void OnClickAdMap2(eng::Node*);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void loadCharacter(int lv, std::function<void()> done);

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -72,22 +73,17 @@ void TopLayer::readProps(const eng::Props& props) {
     }
 }
 
-void TopLayer::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> TopLayer::*member;
-    };
-    static const Slot slots[] = {
-        {"btnGoldRect", &TopLayer::btnGoldRect}, {"iconNode", &TopLayer::iconNode},
-        {"teGoldNum", &TopLayer::teGoldNum},     {"flyGoldPanel", &TopLayer::flyGoldPanel},
-        {"btnLottery", &TopLayer::btnLottery},   {"btnOnLineReward", &TopLayer::btnOnLineReward},
+const eng::FieldTable* TopLayer::fields() const {
+    static const eng::Fields<TopLayer> table{
+        {"btnGoldRect", &TopLayer::btnGoldRect},
+        {"iconNode", &TopLayer::iconNode},
+        {"teGoldNum", &TopLayer::teGoldNum},
+        {"flyGoldPanel", &TopLayer::flyGoldPanel},
+        {"btnLottery", &TopLayer::btnLottery},
+        {"btnOnLineReward", &TopLayer::btnOnLineReward},
         {"onLineTimeText", &TopLayer::onLineTimeText},
     };
-    for (const auto& s : slots)
-        if (field == s.name) {
-            this->*(s.member) = eng::Weak<eng::Node>(target);
-            return;
-        }
+    return &table;
 }
 
 int TopLayer::rewardOf(int level) const {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
@@ -35,11 +36,14 @@ int LevelUpAni::dialogText(int lv) {
     return _dialogList[lv < 0 ? 0 : (lv > last ? last : lv)];
 }
 
-void LevelUpAni::bindField(const std::string& field, eng::Node* target) {
-    if (field == "closebtn") closebtn = eng::Weak<eng::Node>(target);
-    else if (field == "talklabel") talklabel = eng::Weak<eng::Node>(target);
-    else if (field == "rolesprite") rolesprite = eng::Weak<eng::Node>(target);
-    else if (field == "bg") bg = eng::Weak<eng::Node>(target);
+const eng::FieldTable* LevelUpAni::fields() const {
+    static const eng::Fields<LevelUpAni> table{
+        {"closebtn", &LevelUpAni::closebtn},
+        {"talklabel", &LevelUpAni::talklabel},
+        {"rolesprite", &LevelUpAni::rolesprite},
+        {"bg", &LevelUpAni::bg},
+    };
+    return &table;
 }
 
 void LevelUpAni::onFirstShown() {

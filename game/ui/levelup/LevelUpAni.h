@@ -28,7 +28,7 @@ public:
     static int dialogText(int lv);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
     void ShowClose();
     void PlayTypeSound();

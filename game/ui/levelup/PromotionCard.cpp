@@ -1,5 +1,6 @@
 #include "game/ui/levelup/PromotionCard.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "framework/base/Listener.h"
@@ -18,12 +19,8 @@
 
 PALACE_VIEW_CLASS(PromotionCard)
 
-void PromotionCard::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> PromotionCard::*member;
-    };
-    static const Slot slots[] = {
+const eng::FieldTable* PromotionCard::fields() const {
+    static const eng::Fields<PromotionCard> table{
         {"title", &PromotionCard::title},
         {"btnClose", &PromotionCard::btnClose},
         {"role", &PromotionCard::role},
@@ -32,8 +29,7 @@ void PromotionCard::bindField(const std::string& field, eng::Node* target) {
         {"clickShow", &PromotionCard::clickShow},
         {"oleProgress", &PromotionCard::oleProgress},
     };
-    for (const auto& s : slots)
-        if (field == s.name) this->*(s.member) = eng::Weak<eng::Node>(target);
+    return &table;
 }
 
 void PromotionCard::Init(const fw::Args& list) {

@@ -1,5 +1,6 @@
 #include "game/ui/maps/CangjingPavilion.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -28,9 +29,12 @@ void toast(int textId) {
 
 }  // namespace
 
-void CangjingPavilion::bindField(const std::string& field, eng::Node* target) {
-    if (field == "closeBtn") closeBtn = eng::Weak<eng::Node>(target);
-    else if (field == "_items") _items.emplace_back(target);
+const eng::FieldTable* CangjingPavilion::fields() const {
+    static const eng::Fields<CangjingPavilion> table{
+        {"closeBtn", &CangjingPavilion::closeBtn},
+        {"_items", &CangjingPavilion::_items},
+    };
+    return &table;
 }
 
 eng::Text* CangjingPavilion::captionOf(eng::Node* slot) {

@@ -40,7 +40,7 @@ public:
     void OnClickSlot(const PavilionObject& obj, eng::Node* slot);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void Equip(const PavilionObject& obj, eng::Node* slot);

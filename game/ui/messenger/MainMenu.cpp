@@ -1,5 +1,6 @@
 #include "game/ui/messenger/MainMenu.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/Listener.h"
 #include "framework/utils/AdsUtils.h"
@@ -16,13 +17,16 @@
 
 PALACE_VIEW_CLASS(MainMenu)
 
-void MainMenu::bindField(const std::string& field, eng::Node* target) {
-    if (field == "panels") panels.emplace_back(target);
-    else if (field == "panelBtns") panelBtns.emplace_back(target);
-    else if (field == "closeBtn") closeBtn = eng::Weak<eng::Node>(target);
-    else if (field == "panel4") panel4 = eng::Weak<eng::Node>(target);
-    else if (field == "btnMe") btnMe = eng::Weak<eng::Node>(target);
-    else if (field == "title") title = eng::Weak<eng::Node>(target);
+const eng::FieldTable* MainMenu::fields() const {
+    static const eng::Fields<MainMenu> table{
+        {"panels", &MainMenu::panels},
+        {"panelBtns", &MainMenu::panelBtns},
+        {"closeBtn", &MainMenu::closeBtn},
+        {"panel4", &MainMenu::panel4},
+        {"btnMe", &MainMenu::btnMe},
+        {"title", &MainMenu::title},
+    };
+    return &table;
 }
 
 void MainMenu::Init(const fw::Args& list) {

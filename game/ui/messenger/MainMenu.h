@@ -25,7 +25,7 @@ public:
     void RefreshView(const fw::Args& list) override;
     void onFirstShown() override;
     void onDestroyed() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
     void ShowPanel(int i);
     void SelectTab(int i);

@@ -1,6 +1,7 @@
 #include "game/ui/messenger/Panel1.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "framework/base/BaseButton.h"
@@ -34,8 +35,11 @@ int roleIdOf(eng::Node* item) {
 
 void Panel1::readProps(const eng::Props& props) { rowTemplate = props.getString("rowTemplate", rowTemplate); }
 
-void Panel1::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btn_template") btn_template = eng::Weak<eng::Node>(target);
+const eng::FieldTable* Panel1::fields() const {
+    static const eng::Fields<Panel1> table{
+        {"btn_template", &Panel1::btn_template},
+    };
+    return &table;
 }
 
 std::vector<RoleData*> Panel1::displayOrder(std::vector<RoleData>& roles) {

@@ -42,7 +42,7 @@ public:
     void onFirstShown() override;
     void onDestroyed() override;
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     eng::Node* newItem(int roleId, bool atTop);

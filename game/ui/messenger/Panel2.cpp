@@ -1,6 +1,7 @@
 #include "game/ui/messenger/Panel2.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
@@ -15,10 +16,13 @@ void Panel2::readProps(const eng::Props& props) {
     groupTemplate = props.getString("groupTemplate", groupTemplate);
 }
 
-void Panel2::bindField(const std::string& field, eng::Node* target) {
-    if (field == "scrollViewContent") scrollViewContent = eng::Weak<eng::Node>(target);
-    else if (field == "btn_template") btn_template = eng::Weak<eng::Node>(target);
-    else if (field == "groupitem") groupitem = eng::Weak<eng::Node>(target);
+const eng::FieldTable* Panel2::fields() const {
+    static const eng::Fields<Panel2> table{
+        {"scrollViewContent", &Panel2::scrollViewContent},
+        {"btn_template", &Panel2::btn_template},
+        {"groupitem", &Panel2::groupitem},
+    };
+    return &table;
 }
 
 std::vector<int> Panel2::displayList(const std::vector<int>& friends) {

@@ -29,7 +29,7 @@ public:
 
     void onFirstShown() override;
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& t);

@@ -1,6 +1,7 @@
 #include "game/ui/messenger/Panel3.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
@@ -15,21 +16,22 @@
 
 void Panel3::readProps(const eng::Props& props) { rowTemplate = props.getString("rowTemplate", rowTemplate); }
 
-void Panel3::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> Panel3::*member;
+const eng::FieldTable* Panel3::fields() const {
+    static const eng::Fields<Panel3> table{
+        {"btnGongYouQuan", &Panel3::btnGongYouQuan},
+        {"btnLottery", &Panel3::btnLottery},
+        {"btnCard", &Panel3::btnCard},
+        {"btnSetting", &Panel3::btnSetting},
+        {"scrollview", &Panel3::scrollview},
+        {"comLayout", &Panel3::comLayout},
+        {"title", &Panel3::title},
+        {"item1", &Panel3::item1},
+        {"red", &Panel3::red},
+        {"panel4", &Panel3::panel4},
+        {"headIcon", &Panel3::headIcon},
+        {"levelName", &Panel3::levelName},
     };
-    static const Slot slots[] = {
-        {"btnGongYouQuan", &Panel3::btnGongYouQuan}, {"btnLottery", &Panel3::btnLottery},
-        {"btnCard", &Panel3::btnCard},               {"btnSetting", &Panel3::btnSetting},
-        {"scrollview", &Panel3::scrollview},         {"comLayout", &Panel3::comLayout},
-        {"title", &Panel3::title},                   {"item1", &Panel3::item1},
-        {"red", &Panel3::red},                       {"panel4", &Panel3::panel4},
-        {"headIcon", &Panel3::headIcon},             {"levelName", &Panel3::levelName},
-    };
-    for (const auto& s : slots)
-        if (field == s.name) this->*(s.member) = eng::Weak<eng::Node>(target);
+    return &table;
 }
 
 void Panel3::onFirstShown() {

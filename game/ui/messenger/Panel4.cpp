@@ -1,5 +1,6 @@
 #include "game/ui/messenger/Panel4.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -28,21 +29,22 @@ bool simplified() { return fw::LanguageUtils::currentLan == LanguageType::Simpli
 
 }  // namespace
 
-void Panel4::bindField(const std::string& field, eng::Node* target) {
-    struct Slot {
-        const char* name;
-        eng::Weak<eng::Node> Panel4::*member;
+const eng::FieldTable* Panel4::fields() const {
+    static const eng::Fields<Panel4> table{
+        {"titleLbl", &Panel4::titleLbl},
+        {"titleLbl2", &Panel4::titleLbl2},
+        {"levelLbl", &Panel4::levelLbl},
+        {"levelNameLbl", &Panel4::levelNameLbl},
+        {"soundLbl", &Panel4::soundLbl},
+        {"languageLbl", &Panel4::languageLbl},
+        {"curlanLbl", &Panel4::curlanLbl},
+        {"imusicLbl", &Panel4::imusicLbl},
+        {"headIcon", &Panel4::headIcon},
+        {"dropdown", &Panel4::dropdown},
+        {"btnSound", &Panel4::btnSound},
+        {"btnMusic", &Panel4::btnMusic},
     };
-    static const Slot slots[] = {
-        {"titleLbl", &Panel4::titleLbl},       {"titleLbl2", &Panel4::titleLbl2},
-        {"levelLbl", &Panel4::levelLbl},       {"levelNameLbl", &Panel4::levelNameLbl},
-        {"soundLbl", &Panel4::soundLbl},       {"languageLbl", &Panel4::languageLbl},
-        {"curlanLbl", &Panel4::curlanLbl},     {"imusicLbl", &Panel4::imusicLbl},
-        {"headIcon", &Panel4::headIcon},       {"dropdown", &Panel4::dropdown},
-        {"btnSound", &Panel4::btnSound},       {"btnMusic", &Panel4::btnMusic},
-    };
-    for (const auto& s : slots)
-        if (field == s.name) this->*(s.member) = eng::Weak<eng::Node>(target);
+    return &table;
 }
 
 eng::Dropdown* Panel4::choice() const {

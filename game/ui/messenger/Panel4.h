@@ -34,7 +34,7 @@ public:
     void OnLanguageSelect(int index);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     eng::Dropdown* choice() const;

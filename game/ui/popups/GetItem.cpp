@@ -1,5 +1,6 @@
 #include "game/ui/popups/GetItem.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -42,12 +43,14 @@ bool GetItem::alreadyOwned(int rewardId) {
     }
 }
 
-void GetItem::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnOk") btnOk = eng::Weak<eng::Node>(target);
-    else if (field == "tipsNode") tipsNode = eng::Weak<eng::Node>(target);
-    else if (!target) return;
-    else if (field == "icon") icon = eng::Weak<eng::Image>(target->getComponent<eng::Image>());
-    else if (field == "name") name = eng::Weak<eng::Text>(target->getComponent<eng::Text>());
+const eng::FieldTable* GetItem::fields() const {
+    static const eng::Fields<GetItem> table{
+        {"btnOk", &GetItem::btnOk},
+        {"tipsNode", &GetItem::tipsNode},
+        {"icon", &GetItem::icon},
+        {"name", &GetItem::name},
+    };
+    return &table;
 }
 
 void GetItem::Init(const fw::Args& list) {

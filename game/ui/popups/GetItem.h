@@ -37,5 +37,5 @@ public:
     void OnClickOk(eng::Node*);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/popups/NotEnoughCash.h"
 
+#include "engine/core/Fields.h"
 #include "framework/base/Listener.h"
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/VID.h"
@@ -8,9 +9,12 @@
 
 PALACE_VIEW_CLASS(NotEnoughCash)
 
-void NotEnoughCash::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
-    else if (field == "btnGetGold") btnGetGold = eng::Weak<eng::Node>(target);
+const eng::FieldTable* NotEnoughCash::fields() const {
+    static const eng::Fields<NotEnoughCash> table{
+        {"btnClose", &NotEnoughCash::btnClose},
+        {"btnGetGold", &NotEnoughCash::btnGetGold},
+    };
+    return &table;
 }
 
 void NotEnoughCash::onFirstShown() {

@@ -15,5 +15,5 @@ public:
 
     void OnClickGetGold(eng::Node*);
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TemplateLoader.h"
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Text.h"
@@ -24,8 +25,11 @@ std::string TipsQueueView::textOf(const fw::ArgValue& v) {
     }
 }
 
-void TipsQueueView::bindField(const std::string& field, eng::Node* target) {
-    if (field == "tipsParent") tipsParent = eng::Weak<eng::Node>(target);
+const eng::FieldTable* TipsQueueView::fields() const {
+    static const eng::Fields<TipsQueueView> table{
+        {"tipsParent", &TipsQueueView::tipsParent},
+    };
+    return &table;
 }
 
 void TipsQueueView::readProps(const eng::Props& props) {

@@ -34,7 +34,7 @@ public:
     void PlayNextTips();
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
     // Template values: "tipModel", the node description of one tip (a text label inside).
     void readProps(const eng::Props& props) override;
 

@@ -1,6 +1,7 @@
 #include "game/ui/popups/Toast.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "game/ui/common/ViewClass.h"
 
@@ -15,9 +16,13 @@ int Toast::utf16Length(const std::string& text) {
     return n;
 }
 
-void Toast::bindField(const std::string& field, eng::Node* target) {
-    if (field == "bgItem") bgItem = eng::Weak<eng::Node>(target);
-    else TipsQueueView::bindField(field, target);
+const eng::FieldTable* Toast::fields() const {
+    static const eng::Fields<Toast> table{
+        {"tipsParent", &Toast::tipsParent},
+        // The model tip is not in the template's tree, so its background is usually found by name.
+        {"bgItem", &Toast::bgItem, eng::FieldTable::Need::Optional},
+    };
+    return &table;
 }
 
 void Toast::readProps(const eng::Props& props) {

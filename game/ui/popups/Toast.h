@@ -20,7 +20,7 @@ public:
     static int utf16Length(const std::string& text);
     eng::Vec2 backgroundSize(const std::string& text) const { return utf16Length(text) >= kLongText ? _h80 : _h60; }
 
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
     void readProps(const eng::Props& props) override;
 
 protected:

@@ -1,5 +1,6 @@
 #include "game/ui/popups/UIGuideReward.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/base/Listener.h"
@@ -12,10 +13,13 @@
 
 PALACE_VIEW_CLASS(UIGuideReward)
 
-void UIGuideReward::bindField(const std::string& field, eng::Node* target) {
-    if (field == "confirmBtn") confirmBtn = eng::Weak<eng::Node>(target);
-    else if (field == "coinlabel") coinlabel = eng::Weak<eng::Node>(target);
-    else if (field == "goldlabel") goldlabel = eng::Weak<eng::Node>(target);
+const eng::FieldTable* UIGuideReward::fields() const {
+    static const eng::Fields<UIGuideReward> table{
+        {"confirmBtn", &UIGuideReward::confirmBtn},
+        {"coinlabel", &UIGuideReward::coinlabel},
+        {"goldlabel", &UIGuideReward::goldlabel},
+    };
+    return &table;
 }
 
 void UIGuideReward::Init(const fw::Args& list) {

@@ -20,7 +20,7 @@ public:
     void OnClickConfirm(eng::Node*);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     bool _paid = false;

@@ -1,5 +1,6 @@
 #include "game/ui/signin/SignIn.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/base/BaseButton.h"
@@ -38,10 +39,13 @@ std::string replaceFirst(std::string pattern, const std::string& value) {
 
 }  // namespace
 
-void SignIn::bindField(const std::string& field, eng::Node* target) {
-    if (field == "btnClose") btnClose = eng::Weak<eng::Node>(target);
-    else if (field == "btnGet") btnGet = eng::Weak<eng::Node>(target);
-    else if (field == "items") items.emplace_back(target);
+const eng::FieldTable* SignIn::fields() const {
+    static const eng::Fields<SignIn> table{
+        {"btnClose", &SignIn::btnClose},
+        {"btnGet", &SignIn::btnGet},
+        {"items", &SignIn::items},
+    };
+    return &table;
 }
 
 void SignIn::onFirstShown() {

@@ -32,5 +32,5 @@ public:
     void OnClickClose(eng::Node*);
 
     void onFirstShown() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -2,6 +2,7 @@
 
 #include <numeric>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -33,14 +34,20 @@ const std::array<float, 20>& StoryAnimation::stepWaits() {
 
 float StoryAnimation::totalLength() { return std::accumulate(stepWaits().begin(), stepWaits().end(), 0.0f); }
 
-void StoryAnimation::bindField(const std::string& field, eng::Node* target) {
-    if (field == "part1") part1 = eng::Weak<eng::Node>(target);
-    else if (field == "part2") part2 = eng::Weak<eng::Node>(target);
-    else if (field == "btnSkip") btnSkip = eng::Weak<eng::Node>(target);
-    else if (field.rfind("img", 0) == 0) {
-        const int n = std::atoi(field.c_str() + 3);
-        if (n >= 1 && n <= kImageCount) imgs[static_cast<size_t>(n - 1)] = eng::Weak<eng::Node>(target);
-    }
+const eng::FieldTable* StoryAnimation::fields() const {
+    static const eng::Fields<StoryAnimation> table = [] {
+        eng::Fields<StoryAnimation> t{
+            {"part1", &StoryAnimation::part1},
+            {"part2", &StoryAnimation::part2},
+            {"btnSkip", &StoryAnimation::btnSkip},
+        };
+        // The comic's pictures, img1 .. img18.
+        for (int i = 1; i <= kImageCount; ++i)
+            t.add({"img" + std::to_string(i),
+                   [i](StoryAnimation& s, eng::Node* n) { s.imgs[static_cast<size_t>(i - 1)] = eng::Weak<eng::Node>(n); }});
+        return t;
+    }();
+    return &table;
 }
 
 void StoryAnimation::onFirstShown() {

@@ -38,7 +38,7 @@ public:
 
     void onFirstShown() override;
     void onDestroyed() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void runStep(int step);

@@ -5,6 +5,7 @@
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Canvas.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -23,15 +24,25 @@ public:
         icon = p.getSprite("iconSprite");
         if (p.has("explode")) (void)p.json()["explode"].get<int>();  // throws on a text
     }
-    void bindField(const std::string& field, Node* target) override {
-        fields.emplace_back(field, target);
-        if (!shown) boundBeforeShown = true;
+    const FieldTable* fields() const override {
+        static const Fields<ProbeView> table{
+            {"title", &ProbeView::title},
+            {"self", &ProbeView::self},
+            {"items", &ProbeView::items},
+            {"hint", &ProbeView::hint, FieldTable::Need::Optional},
+        };
+        return &table;
     }
-    void onShown() override { shown = true; }
+    void onShown() override {
+        if (!shown) boundBeforeShown = title.get() || self.get() || !items.empty();
+        shown = true;
+    }
     float speed = 0;
     std::string label;
     SpritePtr icon;
-    std::vector<std::pair<std::string, Node*>> fields;
+    Weak<Node> self, hint;
+    Weak<Text> title;  // the Text on the node the template names
+    std::vector<Weak<Node>> items;
     bool shown = false, boundBeforeShown = false;
 };
 
@@ -119,9 +130,11 @@ TEST_F(TemplateLoaderTest, CreatesComponentsByTypeAndBindsFieldsBeforeShowing) {
     Node* title = root->find("Top/Title");
     EXPECT_TRUE(title->getComponent<Text>());
     EXPECT_TRUE(title->getComponent<Image>());
-    const std::vector<std::pair<std::string, Node*>> want{
-        {"title", title}, {"self", root}, {"items", root->find("Top")}, {"items", title}};
-    EXPECT_EQ(probe->fields, want);
+    EXPECT_EQ(probe->title.get(), title->getComponent<Text>());
+    EXPECT_EQ(probe->self.get(), root);
+    ASSERT_EQ(probe->items.size(), 2u);
+    EXPECT_EQ(probe->items[0].get(), root->find("Top"));
+    EXPECT_EQ(probe->items[1].get(), title);
     EXPECT_TRUE(probe->boundBeforeShown);
     EXPECT_TRUE(probe->shown);
     EXPECT_EQ(errorLines(), 0);
@@ -133,7 +146,8 @@ TEST_F(TemplateLoaderTest, FaultsAreReportedOneLineEachAndTheRestLoads) {
       "children": [
         {"name": "A", "components": [{"type": "NoSuchWidget"}, {"type": "Text"}]},
         {"name": "B", "anchorMin": "left", "pos": [1, 2]},
-        {"name": "C", "components": [{"type": "ProbeView", "explode": "x", "fields": {"gone": "Nope/Nothing"}}]},
+        {"name": "C", "components": [{"type": "ProbeView", "explode": "x",
+                                      "fields": {"title": "Nope/Nothing", "self": "", "items": []}}]},
         {"name": "D", "colour": "#FF0000"},
         "not a node"
       ]})");
@@ -146,10 +160,31 @@ TEST_F(TemplateLoaderTest, FaultsAreReportedOneLineEachAndTheRestLoads) {
     EXPECT_TRUE(Log::contains("Template Assets/Bundles/Templates/Test.json, node Broken/A: unknown component type \"NoSuchWidget\""));
     EXPECT_TRUE(Log::contains("node Broken/B: bad value for \"anchorMin\""));
     EXPECT_TRUE(Log::contains("node Broken/C: ProbeView: bad value"));
-    EXPECT_TRUE(Log::contains("node Broken/C: field \"gone\" names \"Nope/Nothing\""));
+    EXPECT_TRUE(Log::contains("node Broken/C: field \"title\" names \"Nope/Nothing\""));
     EXPECT_TRUE(Log::contains("node Broken/D: unknown key \"colour\""));
     EXPECT_TRUE(Log::contains("node Broken: a child is not an object"));
     EXPECT_EQ(errorLines(), 6);
+}
+
+TEST_F(TemplateLoaderTest, FieldsTheComponentLacksOrTheTemplateLeavesOutAreReportedAndTheRestBinds) {
+    Node* root = make(R"({
+      "name": "Card",
+      "components": [{"type": "ProbeView", "fields": {"title": "Top", "ttile": "Top", "items": ["Top"]}}],
+      "children": [{"name": "Top", "components": [{"type": "Text", "fields": {"label": ""}}]}]
+    })");
+    ASSERT_TRUE(root);
+    const std::string at = "Template Assets/Bundles/Templates/Test.json, node ";
+    EXPECT_TRUE(Log::contains(at + "Card: ProbeView has no field \"ttile\" (ignored)"));
+    EXPECT_TRUE(Log::contains(at + "Card: ProbeView field \"self\" is not bound by the template"));
+    // A component without fields names every field it is given.
+    EXPECT_TRUE(Log::contains(at + "Card/Top: Text has no field \"label\" (ignored)"));
+    // "hint" is optional: leaving it out is no fault.
+    EXPECT_EQ(errorLines(), 3);
+    auto* probe = root->getComponent<ProbeView>();
+    EXPECT_EQ(probe->title.get(), root->find("Top")->getComponent<Text>());
+    ASSERT_EQ(probe->items.size(), 1u);
+    EXPECT_EQ(probe->items[0].get(), root->find("Top"));
+    EXPECT_FALSE(probe->self.get());
 }
 
 TEST_F(TemplateLoaderTest, AnInactiveRootStaysHiddenUntilActivated) {

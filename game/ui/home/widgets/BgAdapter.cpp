@@ -1,6 +1,7 @@
 #include "game/ui/home/widgets/BgAdapter.h"
 
 #include "engine/core/Canvas.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/utils/IUtils.h"
 
@@ -9,8 +10,11 @@ eng::Vec2 BgAdapter::adaptedSize(eng::Vec2 size, float screenHeight) {
     return {screenHeight * size.x / kTallScreen, screenHeight};
 }
 
-void BgAdapter::bindField(const std::string& field, eng::Node* target) {
-    if (field == "_canvas") _canvas = eng::Weak<eng::Node>(target);
+const eng::FieldTable* BgAdapter::fields() const {
+    static const eng::Fields<BgAdapter> table{
+        {"_canvas", &BgAdapter::_canvas, eng::FieldTable::Need::Optional},  // else the nearest canvas above
+    };
+    return &table;
 }
 
 void BgAdapter::adapt() {

@@ -20,5 +20,5 @@ public:
     void adapt();
 
     void onFirstShown() override { adapt(); }
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -1,6 +1,7 @@
 #include "game/ui/home/widgets/ButtonRotate.h"
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "framework/base/Listener.h"
@@ -14,8 +15,11 @@ void ButtonRotate::readProps(const eng::Props& props) {
     delay = props.getFloat("delay", delay);
 }
 
-void ButtonRotate::bindField(const std::string& field, eng::Node* target) {
-    if (field == "buttonRect") buttonRect = eng::Weak<eng::Node>(target);
+const eng::FieldTable* ButtonRotate::fields() const {
+    static const eng::Fields<ButtonRotate> table{
+        {"buttonRect", &ButtonRotate::buttonRect},
+    };
+    return &table;
 }
 
 void ButtonRotate::ensureSequence() {

@@ -32,7 +32,7 @@ public:
     void onFirstShown() override;
     void onDestroyed() override;
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     void ensureSequence();

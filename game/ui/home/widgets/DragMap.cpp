@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Canvas.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "framework/utils/IUtils.h"
 #include "game/ui/common/IGameGlobal.h"
@@ -22,8 +23,11 @@ eng::Vec2 DragMap::clampToLimits(eng::Vec2 p, const Limits& l) {
     return p;
 }
 
-void DragMap::bindField(const std::string& field, eng::Node* target) {
-    if (field == "canvas") canvas = eng::Weak<eng::Node>(target);
+const eng::FieldTable* DragMap::fields() const {
+    static const eng::Fields<DragMap> table{
+        {"canvas", &DragMap::canvas},
+    };
+    return &table;
 }
 
 void DragMap::computeLimits() {

@@ -38,5 +38,5 @@ public:
     void onBeginDrag(eng::PointerEvent& ev) override;
     void onDrag(eng::PointerEvent& ev) override;
     void onEndDrag(eng::PointerEvent& ev) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };

@@ -1,5 +1,6 @@
 #include "game/ui/home/widgets/FlyControl.h"
 
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
@@ -20,8 +21,11 @@ void makeOpaque(eng::Node* n) {
 
 }  // namespace
 
-void FlyControl::bindField(const std::string& field, eng::Node* target) {
-    if (field == "coin") coin = eng::Weak<eng::Node>(target);
+const eng::FieldTable* FlyControl::fields() const {
+    static const eng::Fields<FlyControl> table{
+        {"coin", &FlyControl::coin, eng::FieldTable::Need::Optional},  // else the piece itself moves
+    };
+    return &table;
 }
 
 eng::Node* FlyControl::mover() const { return coin.get() ? coin.get() : node(); }

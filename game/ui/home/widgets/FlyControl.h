@@ -32,7 +32,7 @@ public:
     void PlayFlyCoin(std::function<void(eng::Node*)> onFlyOverCB);
 
     void onDestroyed() override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 
 private:
     eng::Node* mover() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/assets/Props.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -40,9 +41,11 @@ void SwipePageViewWithDots::readProps(const eng::Props& props) {
     inactiveDotColor = props.getColor("inactiveDotColor", inactiveDotColor);
 }
 
-void SwipePageViewWithDots::bindField(const std::string& field, eng::Node* target) {
-    if (field != "pageDots" || !target) return;
-    if (auto* img = target->getComponent<eng::Image>()) pageDots.emplace_back(img);
+const eng::FieldTable* SwipePageViewWithDots::fields() const {
+    static const eng::Fields<SwipePageViewWithDots> table{
+        {"pageDots", &SwipePageViewWithDots::pageDots},
+    };
+    return &table;
 }
 
 void SwipePageViewWithDots::refreshPages() {

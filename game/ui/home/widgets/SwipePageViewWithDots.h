@@ -43,5 +43,5 @@ public:
     void onDrag(eng::PointerEvent&) override {}
     void onEndDrag(eng::PointerEvent& ev) override;
     void readProps(const eng::Props& props) override;
-    void bindField(const std::string& field, eng::Node* target) override;
+    const eng::FieldTable* fields() const override;
 };
