@@ -18,6 +18,7 @@ void shutdownGameServices();
 // True while the game has work in flight that a `settle` should wait for (views opening or closing).
 bool gameBusy();
 eng::Node* gameUiRoot();
+// The scenario commands of the game (app/commands/GameCommands.cpp).
 void addGameCommands(App& app, ScenarioRunner& runner);
 // --analytics and --print-record: read the data folder, print, return the exit status.
 int runQuery(const Options& options);

@@ -1,0 +1,46 @@
+#include "app/DataFailureScreen.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/GameBoot.h"
+#include "engine/core/Canvas.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+int gFatal = 0;
+}  // namespace
+
+void stopOnDataFailure(bool headless, const std::string& file, const std::string& reason) {
+    gFatal = 2;
+    std::fprintf(stderr, "palace: the data file %s cannot be used: %s\n", file.c_str(), reason.c_str());
+    if (headless) {
+        std::fflush(stderr);
+        std::exit(2);
+    }
+    eng::Node* root = gameUiRoot();
+    if (!root) return;
+    for (int i = root->childCount() - 1; i >= 0; --i) root->child(i)->setActive(false);
+    eng::Node* screen = eng::Node::create("DataFailure", root);
+    screen->stretchToParent();
+    auto* canvas = screen->addComponent<eng::Canvas>();
+    canvas->overrideSorting = true;
+    canvas->sortOrder = 32000;
+    screen->addComponent<eng::Image>()->color = eng::Color::fromHex(0xF5EBD7);
+    eng::Node* label = eng::Node::create("Message", screen);
+    label->stretchToParent();
+    label->sizeDelta = {-120, -400};
+    auto* t = label->addComponent<eng::Text>();
+    t->text = "游戏数据无法读取，游戏已停止。\n\n文件：" + file + "\n原因：" + reason + "\n\n请重新安装游戏，或联系我们。";
+    t->fontSize = 30;
+    t->wrap = true;
+    t->color = eng::Color::fromHex(0x2B2B2B);
+    t->alignment = eng::Text::Alignment::MiddleCenter;
+}
+
+int dataFailureStatus() { return gFatal; }
+
+}  // namespace app
