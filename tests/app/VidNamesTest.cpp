@@ -18,10 +18,10 @@ TEST(VidNames, EveryRowRoundTripsAndNoNameOrValueRepeats) {
         EXPECT_EQ(app::vidFromName(row.name), row.value) << row.name;
         EXPECT_EQ(app::vidName(row.value), row.name);
     }
-    // UINone and 0..46, with no gap.
-    EXPECT_EQ(values.size(), 48u);
+    // UINone, then 0 up with no gap; every number up to 46 is in use and stays so.
     EXPECT_EQ(*values.begin(), -1);
-    EXPECT_EQ(*values.rbegin(), 46);
+    EXPECT_GE(*values.rbegin(), 46);
+    EXPECT_EQ(values.size(), static_cast<size_t>(*values.rbegin() + 2));
 }
 
 TEST(VidNames, KeepTheEnumsNamesAndNumbers) {

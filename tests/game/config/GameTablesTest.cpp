@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/commands/VidNames.h"
 #include "framework/configs/Appcfg.h"
 #include "game/config/AudioCF.h"
 #include "game/config/OrderLayer.h"
@@ -7,7 +8,9 @@
 
 TEST(ViewTable, HasEveryViewButTheDogGift) {
     VIEWCF table;
-    EXPECT_EQ(table.cfg.size(), 46u);
+    // Every row of ViewRows.def but UINone and UIDogGift (46 today).
+    EXPECT_EQ(table.cfg.size(), app::vidNames().size() - 2);
+    EXPECT_GE(table.cfg.size(), 46u);
     EXPECT_EQ(table.get(VID::UIDogGift), nullptr);
     EXPECT_EQ(table.get(VID::UINone), nullptr);
     for (auto& [id, row] : table.cfg) {
