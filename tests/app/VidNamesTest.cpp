@@ -45,7 +45,7 @@ TEST(VidNames, UnknownNamesAndNumbersAreNotViews) {
     EXPECT_EQ(app::vidFromName("chatview"), std::nullopt);
     EXPECT_EQ(app::vidFromName(""), std::nullopt);
     EXPECT_EQ(app::vidFromName("RemoveAdsView"), std::nullopt);  // the class, not the view
-    EXPECT_EQ(app::vidName(47), "47");
+    EXPECT_EQ(app::vidName(1000), "1000");
     EXPECT_EQ(app::vidName(-2), "-2");
 }
 
