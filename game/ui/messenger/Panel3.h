@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "framework/mgr/UEvent.h"
 #include "game/ui/common/TemplateRows.h"
 
 namespace eng { class Node; }
@@ -25,7 +24,7 @@ public:
 
     void showPanel(bool showCollection);
     void InitCollection();
-    void OnRedTips(const fw::UEvent& evt);
+    void OnRedTips();
     void ShowSetting();
     void HideSetting();
     int collectionCount() const { return _rowsMade; }
@@ -42,7 +41,7 @@ public:
     void bindField(const std::string& field, eng::Node* target) override;
 
 private:
-    void refreshProfile(const fw::UEvent& evt);
+    void refreshProfile();
     TemplateRows _rows;
     bool _listening = false;
     bool _wantCollection = false;
