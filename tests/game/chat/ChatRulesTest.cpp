@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/datas/ChatRules.h"
 #include "tests/game/chat/ChatFixture.h"
 
@@ -11,11 +11,11 @@ class ChatRules : public chattest::ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        skulls = &listen(EventName::ROLE_SKULL);
-        uplevels = &listen(EventName::ROLE_UPLEVEL);
-        progress = &listen(EventName::OnUpdateChatProgress);
-        replies = &listen(EventName::PLAYER_TALK_REPLY);
-        lines = &listen(EventName::ROLE_TALK_REPLY);
+        skulls = &listen<events::RoleSkull>();
+        uplevels = &listen<events::RoleUplevel>();
+        progress = &listen<events::ChatProgress>();
+        replies = &listen<events::PlayerTalkReply>();
+        lines = &listen<events::RoleTalkReply>();
     }
     // Answers the final question (line 9) of role 3 after setting the score before it.
     void answerFinal(int role, int talk, int loverBefore, int choose) {
@@ -23,7 +23,11 @@ protected:
         user().GetTalkById(role, talk)->Lover = loverBefore;
         user().ChatReplyRecord(role, talk, 9, choose);
     }
-    std::vector<fw::Args>*skulls, *uplevels, *progress, *replies, *lines;
+    std::vector<events::RoleSkull>* skulls;
+    std::vector<events::RoleUplevel>* uplevels;
+    std::vector<events::ChatProgress>* progress;
+    std::vector<events::PlayerTalkReply>* replies;
+    std::vector<events::RoleTalkReply>* lines;
 };
 
 TEST_F(ChatRules, OrdinaryReplyCostsTwoGoldOrTheLastOneAndSetsTheWait) {
@@ -81,8 +85,9 @@ TEST_F(ChatRules, StaleOrUnknownRepliesCostNothingAndChangeNothing) {
     EXPECT_EQ(user().GetGold(), 8);
     EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Choose, 0);
     ASSERT_EQ(replies->size(), 1u);
-    EXPECT_EQ((*replies)[0].getInt(2), 3);
-    EXPECT_EQ((*replies)[0].getString(4), "18:00");
+    EXPECT_EQ((*replies)[0].index, 3);
+    EXPECT_EQ((*replies)[0].time, "18:00");
+    EXPECT_FALSE((*replies)[0].isFinal);
 }
 
 TEST_F(ChatRules, ScoreNeverDropsBelowZero) {
@@ -91,7 +96,7 @@ TEST_F(ChatRules, ScoreNeverDropsBelowZero) {
     user().ChatReplyRecord(3, 1, 1, 2);  // -10
     EXPECT_EQ(user().GetTalkById(3, 1)->Lover, 0);
     ASSERT_EQ(progress->size(), 1u);
-    EXPECT_EQ((*progress)[0].getInt(2), 0);
+    EXPECT_EQ((*progress)[0].lover, 0);
 }
 
 TEST_F(ChatRules, FinalReplyCostsOneGoldAndLosesBelowThePassScore) {
@@ -101,7 +106,7 @@ TEST_F(ChatRules, FinalReplyCostsOneGoldAndLosesBelowThePassScore) {
     const RoleData& r = *user().GetCharaById(3);
     EXPECT_EQ(r.State, RoleState::STATE_DEFEAT);
     ASSERT_EQ(skulls->size(), 1u);
-    EXPECT_EQ((*skulls)[0].getInt(0), 3);
+    EXPECT_EQ((*skulls)[0].roleId, 3);
     EXPECT_TRUE(user().GetFriendRole().empty());
     EXPECT_EQ(user().GetCharaById(4), nullptr);
     EXPECT_TRUE(eng::Log::contains("LotEvent 3_score_5"));
@@ -141,7 +146,8 @@ TEST_F(ChatRules, WinningTheFirstTalkGoesOnGrantsTheRankAndPublishesThePostOnce)
     EXPECT_EQ(r.State, RoleState::Wait_to_replay) << "the same role goes straight on to its next talk";
     EXPECT_EQ(user().GetRoleLevel(), 2);
     ASSERT_EQ(uplevels->size(), 1u);
-    EXPECT_EQ((*uplevels)[0].getString(0), "晋为答应");
+    EXPECT_EQ((*uplevels)[0].uplevelTips, "晋为答应");
+    EXPECT_EQ((*uplevels)[0].level, 2);
     ASSERT_EQ(user().GetPlayRecollectionData().size(), 2u);
     EXPECT_EQ(user().GetPlayRecollectionData()[1].Level, 2);
     EXPECT_TRUE(eng::Log::contains("LotEvent roleLevel2"));
@@ -173,8 +179,8 @@ TEST_F(ChatRules, TickDeliversDueLinesInOrderAndFollowsTheEnds) {
     EXPECT_TRUE(lines->empty()) << "not due before 25 seconds";
     tick(1);
     ASSERT_EQ(lines->size(), 1u);
-    EXPECT_EQ((*lines)[0].getInt(2), 2);
-    EXPECT_EQ((*lines)[0].getString(3), "18:00");
+    EXPECT_EQ((*lines)[0].index, 2);
+    EXPECT_EQ((*lines)[0].time, "18:00");
     const RoleData& r = *user().GetCharaById(3);
     EXPECT_EQ(r.State, RoleState::Wait_to_replay);
     EXPECT_EQ(r.UpdateTime, now());
