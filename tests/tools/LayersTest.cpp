@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+// Runs scripts/check-layers on a root folder; returns its exit status and collects its output.
+int runCheck(const std::string& root, std::string& out) {
+    const std::string cmd = "bash " + std::string(PALACE_SOURCE_DIR) + "/scripts/check-layers " + root + " 2>&1";
+    FILE* p = ::popen(cmd.c_str(), "r");
+    if (!p) return -1;
+    char buf[4096];
+    while (std::fgets(buf, sizeof buf, p)) out += buf;
+    int st = ::pclose(p);
+    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+}
+
+}  // namespace
+
+// The fixture holds upward includes (from the root, through "../", from a tool) beside allowed
+// ones (downwards, same folder by bare name, a third-party header, a commented-out line):
+// exactly the upward ones are reported, in file order.
+TEST(CheckLayers, ReportsEachUpwardIncludeAndNothingElse) {
+    std::string out;
+    EXPECT_EQ(runCheck(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/layers", out), 1) << out;
+    EXPECT_EQ(out,
+              "engine/core/Clock.h:5: includes app/Window.h from a layer above\n"
+              "framework/mgr/SoundMgr.h:4: includes game/config/SFXID.h from a layer above\n"
+              "tools/palace-pack/Pack.h:4: includes app/Window.h from a layer above\n");
+}
+
+TEST(CheckLayers, GameTreeHasNoUpwardInclude) {
+    std::string out;
+    EXPECT_EQ(runCheck(PALACE_SOURCE_DIR, out), 0) << out;
+    EXPECT_EQ(out, "");
+}
+
+// A wrong root must not pass as a clean tree.
+TEST(CheckLayers, RootWithoutTheLayersIsAnError) {
+    for (const std::string& root : {std::string(PALACE_BUILD_DIR) + "/no-such-folder",
+                                   std::string(PALACE_SOURCE_DIR) + "/docs"}) {
+        std::string out;
+        EXPECT_EQ(runCheck(root, out), 2) << root << "\n" << out;
+    }
+}
