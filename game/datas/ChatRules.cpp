@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/config/Config.h"
 #include "game/config/RoleState.h"
 #include "game/datas/TalkListData.h"
 #include "game/excel/TalkContent.h"
@@ -25,6 +26,16 @@ bool isFinished(const TalkContent& talk, const TalkRecordData& last) {
 bool awaitsPlayer(int state) { return state == RoleState::Wait_to_replay || state == RoleState::STATE_WAIT; }
 
 bool offersRewards(int records) { return records == kRewardsAtRecords; }
+
+bool offersTakeBack(const TalkContent& talk, const TalkListData& data, int roleId, int index, int choose) {
+    // A reply scoring this or less, up to this line, may be taken back.
+    constexpr int kTakeBackScore = 5;
+    constexpr int kTakeBackLastIndex = 8;
+    if (roleId == Config::FirstRole[0]) return false;
+    const ChooseList* reply = replyOf(talk, index, choose);
+    return reply && index + 2 != data.lost_index && index + 2 != data.win_index && index <= kTakeBackLastIndex &&
+           reply->score <= kTakeBackScore;
+}
 
 const TalkList* lineOf(const TalkContent& talk, int index) {
     if (index < 0 || index >= static_cast<int>(talk.talk_list.size())) return nullptr;

@@ -37,6 +37,9 @@ bool isFinished(const TalkContent& talk, const TalkRecordData& last);
 bool awaitsPlayer(int state);
 // Whether a reply recorded on a talk of `records` lines opens the reward offer.
 bool offersRewards(int records);
+// Whether picking reply `choose` of line `index` first asks the player to keep or take it
+// back: a low reply early in a talk, with any role but the first, away from the talk's ends.
+bool offersTakeBack(const TalkContent& talk, const TalkListData& data, int roleId, int index, int choose);
 
 // Line `index` of a talk, or null outside the talk.
 const TalkList* lineOf(const TalkContent& talk, int index);

@@ -39,9 +39,6 @@ namespace {
 
 constexpr float kMoveTime = 0.2f;
 constexpr int kTalkOverText = 33;  // "this talk is over"
-// A reply scoring this or less, early in a talk, may be taken back (not with the first role).
-constexpr int kTakeBackScore = 5;
-constexpr int kTakeBackLastIndex = 8;
 // The second-chance button is worth showing only for waits longer than this.
 constexpr std::int64_t kSecondChanceWait = 3;
 // The bar turns magenta at this score; (255, 0, 230) as colour components saturates.
@@ -465,11 +462,7 @@ void ChatView::SetSecondVisible() {
 bool ChatView::offersTakeBack(int i) const {
     const TalkRecordData* rec = lastRecord();
     TalkListData* talk = talkData();
-    if (!rec || !talk || !_talk_config || role_id == Config::FirstRole[0]) return false;
-    const ChooseList* reply = chat::replyOf(*_talk_config, rec->Index, i);
-    if (!reply) return false;
-    return rec->Index + 2 != talk->lost_index && rec->Index + 2 != talk->win_index && rec->Index <= kTakeBackLastIndex &&
-           reply->score <= kTakeBackScore;
+    return rec && talk && _talk_config && chat::offersTakeBack(*_talk_config, *talk, role_id, rec->Index, i);
 }
 
 void ChatView::OnChoose(int i) {
