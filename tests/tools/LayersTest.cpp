@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+
+#include "tests/tools/RunCommand.h"
 
 namespace {
 
 // Runs scripts/check-layers on a root folder; returns its exit status and collects its output.
 int runCheck(const std::string& root, std::string& out) {
-    const std::string cmd = "bash " + std::string(PALACE_SOURCE_DIR) + "/scripts/check-layers " + root + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    int st = ::pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return tooltest::runCommand("bash " + std::string(PALACE_SOURCE_DIR) + "/scripts/check-layers " + root, out);
 }
 
 }  // namespace
