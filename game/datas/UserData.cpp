@@ -130,6 +130,12 @@ bool UserData::SetVideoRewardMap(int index) {
     return true;
 }
 
+void UserData::ClaimVideoRewardMap(int index, int map) {
+    SaveBatch batch(*this);
+    SetVideoRewardMap(index);
+    SetMapData(map, true, true);
+}
+
 bool UserData::SetIsPlayStory(bool val) {
     GetData().isPlayStory = val;
     SaveData();

@@ -39,7 +39,9 @@ public:
     bool GetSignData(int key);
     void SetSignData(int key);
     bool GetVideoRewardMap(int index);
-    bool SetVideoRewardMap(int index);
+    bool SetVideoRewardMap(int index);  // does not save: ClaimVideoRewardMap does
+    // The advertisement background `index` was claimed: marked, owned and equipped, one save.
+    void ClaimVideoRewardMap(int index, int map);
     bool GetIsPlayStory() { return GetData().isPlayStory; }
     bool SetIsPlayStory(bool val);
     int GetShangciAward() { return GetData().ShangciAward; }

@@ -265,8 +265,7 @@ void HomePage::AdMapOffer(int reward, int map, int index, const std::string& ana
             UserData* u = user();
             if (u) {
                 if (result.getBool(0)) {
-                    u->SetVideoRewardMap(index);
-                    u->SetMapData(map, true, true);
+                    u->ClaimVideoRewardMap(index, map);
                     if (HomePage* home = self.get()) {
                         home->RefreshBtns();
                         home->RefreshBackGround({});
