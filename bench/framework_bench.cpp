@@ -6,12 +6,13 @@
 #include "framework/base/IManagerBase.h"
 #include "framework/mgr/JobScheduler.h"
 #include "framework/mgr/ObserverMgr.h"
+#include "game/config/Events.h"
 
 namespace {
 
 struct Receiver {
     long hits = 0;
-    void OnEvent(const fw::UEvent& e) { hits += e.eventParams.getInt(0); }
+    void OnEvent(const events::RoleTalkReply& e) { hits += e.roleId; }
     void Tick() { ++hits; }
 };
 
@@ -21,13 +22,14 @@ void resetServices() {
     eng::Time::reset();
 }
 
-// One event with a two-element payload delivered to 100 bound listeners.
+// One event with a line's payload delivered to 100 bound listeners.
 void BM_DispatchTo100Listeners(benchmark::State& state) {
     resetServices();
     auto* bus = fw::ObserverMgr::Create();
     std::vector<Receiver> receivers(100);
-    for (auto& r : receivers) bus->AddEventListener("ROLE_TALK_REPLY", fw::Listener::bind(&r, &Receiver::OnEvent));
-    for (auto _ : state) bus->DispatchEvent("ROLE_TALK_REPLY", {1, std::string("12:30")});
+    for (auto& r : receivers) bus->AddEventListener(fw::Listener::bind(&r, &Receiver::OnEvent));
+    const events::RoleTalkReply line{1, 1, 2, "12:30"};
+    for (auto _ : state) bus->DispatchEvent(line);
     benchmark::DoNotOptimize(receivers[99].hits);
     state.SetItemsProcessed(state.iterations() * 100);
     resetServices();

@@ -2,9 +2,12 @@
 // Base of the save records: one payload in memory, stored whole as JSON text under one
 // settings key after every change. A stored text that does not parse is never thrown away: it
 // is kept under "<key>.damaged.<unix seconds>", one line is logged, and a new record starts.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "framework/base/RecordFields.h"
@@ -77,14 +80,20 @@ public:
     // One operation made of several changes (a chat reply takes gold twice and records the
     // reply) saves once, when its outermost batch ends: one durable write instead of three, and
     // no stored state with the gold taken but the reply missing.
+    // The announcements of the operation (see announce) go out after that save, in order.
     class SaveBatch {
     public:
         explicit SaveBatch(ILocalData& r) : _r(r) { ++_r._batchDepth; }
-        ~SaveBatch() {
-            if (--_r._batchDepth == 0 && _r._savePending) {
+        // May pass on what a listener of an announcement throws, as a direct send would.
+        ~SaveBatch() noexcept(false) {
+            if (--_r._batchDepth != 0) return;
+            if (_r._savePending) {
                 _r._savePending = false;
                 _r.SaveData();
             }
+            auto due = std::move(_r._announcements);
+            _r._announcements.clear();
+            for (auto& a : due) a();
         }
         SaveBatch(const SaveBatch&) = delete;
         SaveBatch& operator=(const SaveBatch&) = delete;
@@ -92,6 +101,13 @@ public:
     private:
         ILocalData& _r;
     };
+    // Runs `send` (an event to the screens) once the record is saved: at once outside an
+    // operation, else when its outermost batch has saved. Listeners therefore always see the
+    // stored record, and never run inside the operation that changes it.
+    void announce(std::function<void()> send) {
+        if (_batchDepth > 0) _announcements.push_back(std::move(send));
+        else send();
+    }
     void ClearData() { LocalDataStore::remove(saveKey()); }
     bool isLoaded() const { return _data != nullptr; }
     bool savePending() const { return _savePending; }
@@ -103,6 +119,7 @@ protected:
     bool _savePending = false;
 
 private:
+    std::vector<std::function<void()>> _announcements;  // waiting for the batch's save
     std::string _saveText;  // the last text saved; kept so that each save reuses its room
 };
 

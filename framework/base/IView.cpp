@@ -34,18 +34,11 @@ void IView::LoadImage(const std::string& bundlename, const std::string& path,
     });
 }
 
-void IView::RegisterObserver(const std::string& eventName, EventDelegate callback) {
-    ObserverMgr* bus = ObserverMgr::Instance();
-    if (!bus) return;
-    // One handler per name: a second registration replaces the first.
-    if (auto it = map.find(eventName); it != map.end()) bus->RemoveEventListener(eventName, it->second);
-    bus->AddEventListener(eventName, callback);
-    map[eventName] = std::move(callback);
-}
-
-void IView::NotifyObserver(const std::string& eventName, Args eventParams) {
-    if (ObserverMgr* bus = ObserverMgr::Instance())
-        bus->DispatchEvent(UEvent(eventName, std::move(eventParams)), {receiverKey(this)});
+void IView::unsubscribe(const std::string& eventName) {
+    auto it = map.find(eventName);
+    if (it == map.end()) return;
+    if (ObserverMgr* bus = ObserverMgr::Instance()) bus->RemoveEventListener(eventName, it->second);
+    map.erase(it);
 }
 
 void IView::ScheduleOnce(Delegate<> action, float delayedTime) {

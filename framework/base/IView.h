@@ -12,7 +12,7 @@
 #include "engine/render/Sprite.h"
 #include "framework/base/Args.h"
 #include "framework/configs/PopAni.h"
-#include "framework/mgr/UEventListener.h"
+#include "framework/mgr/ObserverMgr.h"
 
 namespace fw {
 
@@ -37,8 +37,30 @@ public:
     void CloseView(const Args& list = {});
     void LoadImage(const std::string& bundlename, const std::string& path, std::function<void(const eng::SpritePtr&)> handle);
 
-    void RegisterObserver(const std::string& eventName, EventDelegate callback);
-    void NotifyObserver(const std::string& eventName, Args eventParams = {});
+    // Follows the event the handler's payload names: `RegisterObserver(Listener::bind(this,
+    // &ChatView::OnPlayerReplyTalk))`. One handler per event: a second one replaces the first.
+    template <EventPayload P>
+    void RegisterObserver(Delegate<const P&> callback) {
+        ObserverMgr* bus = ObserverMgr::Instance();
+        if (!bus) return;
+        unsubscribe(P::eventName);
+        bus->AddEventListener(callback);
+        map[P::eventName] = ObserverMgr::typed(callback);
+    }
+    // A handler that needs nothing of the payload names its event: `RegisterObserver<events::AddRole>(...)`.
+    template <EventPayload P>
+    void RegisterObserver(Delegate<> callback) {
+        ObserverMgr* bus = ObserverMgr::Instance();
+        if (!bus) return;
+        unsubscribe(P::eventName);
+        bus->AddEventListener<P>(callback);
+        map[P::eventName] = ObserverMgr::untyped<P>(callback);
+    }
+    // Sends an event with this view as its sender.
+    template <EventPayload P>
+    void NotifyObserver(const P& payload) {
+        if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(payload, {receiverKey(this)});
+    }
 
     void ScheduleOnce(Delegate<> action, float delayedTime);
     void Schedule(Delegate<> action, float intervalTime, int count = -1);
@@ -48,6 +70,10 @@ public:
     void onDestroyed() override;
     // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool).
     void readProps(const eng::Props& props) override;
+
+private:
+    // Ends this view's subscription to `eventName`, if it has one.
+    void unsubscribe(const std::string& eventName);
 };
 
 }  // namespace fw

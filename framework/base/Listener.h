@@ -72,6 +72,13 @@ public:
     const void* receiver() const { return _key.receiver; }
     const ListenerKey& key() const { return _key; }
     bool operator==(const Delegate& o) const { return _key == o._key; }
+    // The same listener (identity and owner's life) with another signature: `fn` receives this
+    // delegate and the new arguments. The event bus wraps typed handlers this way.
+    template <class... B, class F>
+    Delegate<B...> rebind(F fn) const {
+        return Delegate<B...>(_key, [self = *this, fn = std::move(fn)](B... b) { fn(self, std::forward<B>(b)...); },
+                              _alive, _tracksAlive);
+    }
 
 private:
     ListenerKey _key;

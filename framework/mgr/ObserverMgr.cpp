@@ -6,6 +6,12 @@ void ObserverMgr::OnInit() {
     _eventListenerDict = std::make_unique<std::unordered_map<std::string, std::shared_ptr<UEventListener>>>();
 }
 
+void ObserverMgr::claim(const char* eventType, const std::type_info& type) {
+    auto [it, added] = _payloadTypes.emplace(eventType, &type);
+    if (added || *it->second == type) return;
+    throw PayloadMismatch(std::string("event ") + eventType + " carries " + it->second->name() + ", not " + type.name());
+}
+
 void ObserverMgr::AddEventListener(const std::string& eventType, EventDelegate callback) {
     if (!_eventListenerDict) OnInit();
     auto& entry = (*_eventListenerDict)[eventType];
@@ -19,7 +25,7 @@ void ObserverMgr::RemoveEventListener(const std::string& eventType, const EventD
     if (it != _eventListenerDict->end()) it->second->remove(callback);
 }
 
-void ObserverMgr::DispatchEvent(UEvent evt, std::vector<const void*> senders) {
+void ObserverMgr::deliver(UEvent evt, std::vector<const void*> senders) {
     if (!_eventListenerDict) return;
     auto it = _eventListenerDict->find(evt.eventType);
     if (it == _eventListenerDict->end()) return;
@@ -27,10 +33,6 @@ void ObserverMgr::DispatchEvent(UEvent evt, std::vector<const void*> senders) {
     // Hold the entry: a listener may add names to the map while we deliver.
     const auto entry = it->second;
     if (!entry->empty()) entry->Excute(evt);
-}
-
-void ObserverMgr::DispatchEvent(const std::string& eventName, Args eventParams) {
-    DispatchEvent(UEvent(eventName, std::move(eventParams)), {this});
 }
 
 bool ObserverMgr::HasListener(const std::string& eventType) const {

@@ -103,7 +103,7 @@ void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::
     view->Init(list);
     n->setActive(true);
     UpdateRootPanelOrder(cfg.zIndex, n);
-    sendEvent(OPENUI, Args{uid});
+    announce(ViewOpened{uid});
     isopening = false;
     OpenWaiting();
     PlayPopAni(view);
@@ -137,7 +137,7 @@ void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::sh
     view->Init(req.list);
     n->setActive(true);
     uistatck[req.uid] = view;
-    sendEvent(OPENUI, Args{req.uid});
+    announce(ViewOpened{req.uid});
     isopening = false;
     OpenWaiting();
     PlayPopAni(view);
@@ -211,7 +211,7 @@ void ViewMgr::CloseView(IView* ui, Args list) {
                 eng::Node::destroy(n);
             }
         }
-        if (vm) vm->sendEvent(CLOSEUI, list);
+        if (vm) vm->announce(ViewClosed{uid, list});
     });
 }
 
@@ -266,10 +266,6 @@ void ViewMgr::PlayCloseAni(IView* view, std::function<void()> action) {
     else t = eng::Tweens::moveYTo(target, kSliceFrom, 0.1f);
     t->setOnComplete(once);
     t->setOnKill(once);
-}
-
-void ViewMgr::sendEvent(const char* name, Args params) {
-    if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(UEvent(name, std::move(params)), {receiverKey(this)});
 }
 
 }  // namespace fw

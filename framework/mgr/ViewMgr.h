@@ -1,7 +1,7 @@
 #pragma once
 // Opens and closes the game's views by identifier. A view's template is loaded from its table
 // row, instantiated under the UI root (or another parent), given the next sort order of its
-// layer and animated in; "OPENUI" [uid] and "CLOSEUI" [close list] announce the changes. One
+// layer and animated in; `ViewOpened` ("OPENUI") and `ViewClosed` ("CLOSEUI") announce the changes. One
 // open is in progress at a time: requests meanwhile wait in arrival order. An open view asked
 // for again is refreshed instead. A template that fails to load ends its open (one log line)
 // and the next waiting request goes on.
@@ -18,6 +18,7 @@
 #include "framework/base/Args.h"
 #include "framework/base/IView.h"
 #include "framework/base/UIConfig.h"
+#include "framework/mgr/ViewEvents.h"
 #include "framework/configs/TableId.h"
 #include "framework/configs/ViewTable.h"
 
@@ -27,8 +28,8 @@ namespace fw {
 
 class ViewMgr : public AllSceneSingletonVisible<ViewMgr> {
 public:
-    static constexpr const char* OPENUI = "OPENUI";
-    static constexpr const char* CLOSEUI = "CLOSEUI";
+    static constexpr const char* OPENUI = ViewOpened::eventName;
+    static constexpr const char* CLOSEUI = ViewClosed::eventName;
     static constexpr int kToast = 12;  // the game's VID::Toast
     static constexpr float kSliceFrom = -650;
 
@@ -68,7 +69,10 @@ public:
 private:
     void onTemplate(const UIConfig& req, const ViewConf& cfg, const std::shared_ptr<eng::TemplateAsset>& templ);
     void openFailed(int uid, const std::string& why);
-    void sendEvent(const char* name, Args params);
+    template <class P>
+    void announce(const P& payload) {
+        if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(payload, {receiverKey(this)});
+    }
     static void place(eng::Node* n);
 };
 

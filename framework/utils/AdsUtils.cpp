@@ -3,6 +3,7 @@
 #include "framework/mgr/AdsManager.h"
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/mgr/SFXMgr.h"
+#include "framework/mgr/ViewEvents.h"
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/FBUtils.h"
 
@@ -16,7 +17,7 @@ void resumeAudio() {
     if (SFXMgr* s = SFXMgr::Instance()) s->resumeAllAudio();
 }
 void blockTouch(bool on) {
-    if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(AdsUtils::blocktouch, Args{on});
+    if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(BlockTouch{on});
 }
 }  // namespace
 

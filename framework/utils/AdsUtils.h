@@ -1,18 +1,19 @@
 #pragma once
 // What the views call for advertisements: rewarded videos, interstitials and the banner.
-// Audio pauses while an advertisement shows; touches are blocked ("blocktouch" [true] / [false])
+// Audio pauses while an advertisement shows; touches are blocked (`BlockTouch`, "blocktouch")
 // while a rewarded video is on screen.
 #include <functional>
 #include <string>
 
 #include "framework/base/Singleton.h"
 #include "framework/configs/TableId.h"
+#include "framework/mgr/ViewEvents.h"
 
 namespace fw {
 
 class AdsUtils : public Singleton<AdsUtils> {
 public:
-    static constexpr const char* blocktouch = "blocktouch";
+    static constexpr const char* blocktouch = BlockTouch::eventName;
     static constexpr const char* kNoAd = "No Ad！";
 
     // True from a rewarded video's request to its outcome.

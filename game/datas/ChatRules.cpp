@@ -2,10 +2,40 @@
 
 #include <algorithm>
 
+#include "game/config/Config.h"
+#include "game/config/RoleState.h"
 #include "game/datas/TalkListData.h"
 #include "game/excel/TalkContent.h"
 
 namespace chat {
+
+bool isFinalQuestion(const TalkContent& talk, int index) { return index + 1 == talk.end_index; }
+
+bool isLost(const TalkContent& talk, int lover) { return lover < talk.pass_score; }
+
+bool finalAnswered(const TalkContent& talk, const TalkRecordData& last) {
+    return last.Index + 1 >= talk.end_index && last.Choose != -1;
+}
+
+bool isFinished(const TalkContent& talk, const TalkRecordData& last) {
+    // The last line is told by its words: two lines with the same words count as the same line.
+    const TalkList* line = lineOf(talk, last.Index);
+    return line && !talk.talk_list.empty() && line->talk == talk.talk_list.back().talk && last.Choose != -1;
+}
+
+bool awaitsPlayer(int state) { return state == RoleState::Wait_to_replay || state == RoleState::STATE_WAIT; }
+
+bool offersRewards(int records) { return records == kRewardsAtRecords; }
+
+bool offersTakeBack(const TalkContent& talk, const TalkListData& data, int roleId, int index, int choose) {
+    // A reply scoring this or less, up to this line, may be taken back.
+    constexpr int kTakeBackScore = 5;
+    constexpr int kTakeBackLastIndex = 8;
+    if (roleId == Config::FirstRole[0]) return false;
+    const ChooseList* reply = replyOf(talk, index, choose);
+    return reply && index + 2 != data.lost_index && index + 2 != data.win_index && index <= kTakeBackLastIndex &&
+           reply->score <= kTakeBackScore;
+}
 
 const TalkList* lineOf(const TalkContent& talk, int index) {
     if (index < 0 || index >= static_cast<int>(talk.talk_list.size())) return nullptr;
@@ -23,8 +53,8 @@ int nextLineIndex(const TalkContent* talk, const TalkListData* data) {
     int next = 0;
     if (!data->TalkRecord.empty()) {
         const TalkRecordData& last = data->TalkRecord.back();
-        if (last.Index + 1 == talk->end_index) {
-            next = data->Lover < talk->pass_score ? talk->lost_index - 1 : talk->win_index - 1;
+        if (isFinalQuestion(*talk, last.Index)) {
+            next = isLost(*talk, data->Lover) ? talk->lost_index - 1 : talk->win_index - 1;
         } else if (last.Choose == -1) {
             next = last.Index + 1;
         } else {

@@ -1,6 +1,6 @@
 #pragma once
-// Small pure pieces of the chat rules, shared by the player record and the chat screen so that
-// both read a talk the same way.
+// The pure pieces of the chat rules, each written once: the player record applies them and the
+// screens ask them, so that a talk reads the same everywhere.
 #include <cstdint>
 #include <string>
 
@@ -21,6 +21,25 @@ constexpr int kHurryCost = 4;
 constexpr int kPostNotAnswered = 100;
 // The text that stands for a sticker.
 inline const std::string kStickerText = "表情";
+
+// The record length at which a reply opens the reward offer.
+constexpr int kRewardsAtRecords = 8;
+
+// Whether line `index` is the talk's final question: its reply wins or loses the talk.
+bool isFinalQuestion(const TalkContent& talk, int index);
+// Whether a talk ending on score `lover` is lost.
+bool isLost(const TalkContent& talk, int lover);
+// Whether the talk's final question has been answered (nothing more to say in it).
+bool finalAnswered(const TalkContent& talk, const TalkRecordData& last);
+// Whether the talk's last line has been shown and answered.
+bool isFinished(const TalkContent& talk, const TalkRecordData& last);
+// Whether a role in `state` waits for the player (an unread line or a question to answer).
+bool awaitsPlayer(int state);
+// Whether a reply recorded on a talk of `records` lines opens the reward offer.
+bool offersRewards(int records);
+// Whether picking reply `choose` of line `index` first asks the player to keep or take it
+// back: a low reply early in a talk, with any role but the first, away from the talk's ends.
+bool offersTakeBack(const TalkContent& talk, const TalkListData& data, int roleId, int index, int choose);
 
 // Line `index` of a talk, or null outside the talk.
 const TalkList* lineOf(const TalkContent& talk, int index);

@@ -7,14 +7,10 @@
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/config/Config.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 
 namespace {
-
-void dispatch(const char* name, fw::Args args) {
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(name, std::move(args));
-}
 
 TalkRecordData firstRecord() {
     TalkRecordData r;
@@ -42,7 +38,7 @@ void UserData::InitData(bool isNew) {
 void UserData::AddGold(int totalAwardNum) {
     GetData().gold += totalAwardNum;
     SaveData();
-    dispatch(EventName::User_OnChangeUserGold, {true, totalAwardNum});
+    send(events::UserGoldChanged{true, totalAwardNum, false});
 }
 
 bool UserData::SubGold(int subGold) {
@@ -50,10 +46,10 @@ bool UserData::SubGold(int subGold) {
     if (d.gold >= subGold) {
         d.gold -= subGold;
         SaveData();
-        dispatch(EventName::User_OnChangeUserGold, {false, subGold});
+        send(events::UserGoldChanged{false, subGold, false});
         return true;
     }
-    dispatch(EventName::User_OnUserGoldShortage, {subGold});
+    send(events::UserGoldShortage{subGold, false});
     return false;
 }
 
@@ -61,16 +57,16 @@ bool UserData::ConsumeGold(int num) {
     auto& d = GetData();
     if (d.gold < num) return false;
     d.gold = std::max(0, d.gold - num);
-    dispatch(EventName::UPDATE_DIAMOND, {d.gold});
-    dispatch(EventName::User_OnChangeUserGold, {false, num});
     SaveData();
+    send(events::UpdateDiamond{d.gold});
+    send(events::UserGoldChanged{false, num, false});
     return true;
 }
 
 void UserData::AddCoin(int totalAwardNum) {
     GetData().coinNum += totalAwardNum;
     SaveData();
-    dispatch(EventName::User_OnChangeUserCoin, {true, totalAwardNum});
+    send(events::UserGoldChanged{true, totalAwardNum, true});
 }
 
 bool UserData::SubCoin(int subGold) {
@@ -78,10 +74,10 @@ bool UserData::SubCoin(int subGold) {
     if (d.coinNum >= subGold) {
         d.coinNum -= subGold;
         SaveData();
-        dispatch(EventName::User_OnChangeUserCoin, {false, subGold});
+        send(events::UserGoldChanged{false, subGold, true});
         return true;
     }
-    dispatch(EventName::User_OnUserCoinShortage, {subGold});
+    send(events::UserGoldShortage{subGold, true});
     return false;
 }
 
@@ -132,6 +128,12 @@ bool UserData::SetVideoRewardMap(int index) {
     if (index < 0 || index >= static_cast<int>(v.size())) return false;
     v[static_cast<std::size_t>(index)] = true;
     return true;
+}
+
+void UserData::ClaimVideoRewardMap(int index, int map) {
+    SaveBatch batch(*this);
+    SetVideoRewardMap(index);
+    SetMapData(map, true, true);
 }
 
 bool UserData::SetIsPlayStory(bool val) {
@@ -202,6 +204,7 @@ std::string UserData::GetUsingMapData() {
 
 RoleData* UserData::CreateRoleById(int role_id, int talk_id) {
     if (GetCharaById(role_id)) return nullptr;
+    SaveBatch batch(*this);  // one save for the role, its talk and the first rank
     const int talk = talk_id == 0 ? 1 : talk_id;
     RoleData r;
     r.RoleId = role_id;
@@ -211,7 +214,7 @@ RoleData* UserData::CreateRoleById(int role_id, int talk_id) {
     r.State = RoleState::reply;
     GetData().RoleList.push_back(std::move(r));
     CreateTalkById(role_id, talk);
-    dispatch(EventName::ADD_ROLE, {role_id});
+    send(events::AddRole{role_id});
     if (role_id == Config::FirstRole[0]) {
         SetLevel(1);
         AddToRememberData(1);

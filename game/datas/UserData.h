@@ -1,11 +1,15 @@
 #pragma once
 // The player record (key "UserData"): currencies, rank, roles and chats, maps, sign-in and
-// flags. Every operation that changes it saves the whole record and announces the change.
+// flags. Every operation that changes it saves the whole record once and then announces the
+// change (game/config/Events.h); screens change it only through these operations.
 #include <string>
 #include <vector>
 
 #include "framework/base/ILocalData.h"
+#include "framework/mgr/ObserverMgr.h"
 #include "game/datas/UserRunData.h"
+
+struct TalkContent;
 
 class UserData : public fw::ILocalData<UserRunData> {
 public:
@@ -35,7 +39,9 @@ public:
     bool GetSignData(int key);
     void SetSignData(int key);
     bool GetVideoRewardMap(int index);
-    bool SetVideoRewardMap(int index);
+    bool SetVideoRewardMap(int index);  // does not save: ClaimVideoRewardMap does
+    // The advertisement background `index` was claimed: marked, owned and equipped, one save.
+    void ClaimVideoRewardMap(int index, int map);
     bool GetIsPlayStory() { return GetData().isPlayStory; }
     bool SetIsPlayStory(bool val);
     int GetShangciAward() { return GetData().ShangciAward; }
@@ -69,9 +75,20 @@ public:
     // ---- chat operations (the reply rules; defined in game/datas/UserDataChat.cpp) ----
     void SetTalkNextTime(int role_id, std::int64_t second);
     // Records reply `choose` to line `index`; a stale or unknown reply costs and changes nothing.
+    // Announces the reply with its outcome (events::PlayerTalkReply) after the one save.
     void ChatReplyRecord(int role_id, int talk_id, int index, int choose);
-    // Delivers every role line that has come due; the main tick calls it once a second.
+    // Delivers every role line that has come due; the main tick calls it once a second. A line
+    // that arrives in the open chat counts as shown there (see OpenChat).
     void updateTalkRecord();
+    // The chat screen of a role's talk opened, or closed. Lines that need no reply move on only
+    // while their chat is open: opening shows the talk's newest line, and each line that arrives
+    // while it is open is shown at once (the role waits for the player, or types on).
+    void OpenChat(int role_id, int talk_id);
+    void CloseChat(int role_id, int talk_id);
+    // The player pays to hear the role's next line now; false (nothing changed) when short.
+    bool HurryChat(int role_id, int talk_id);
+    // The second-chance advertisement was watched: the role's next line comes now.
+    void UseSecondChance(int role_id, int talk_id);
     void ResetTalkRecord(int role_id, int talk_id);
     void SetTalkRecordHelp(int role_id, int talk_id, int is_help);
     // Circle posts, as far as a won talk publishes them.
@@ -79,4 +96,24 @@ public:
     bool GetTrendsCircle() { return GetData().TrendsCircle; }
     bool SetTrendsCircle(bool val);
     // ---- end of chat operations ----
+
+private:
+    // Sends the event once the operation's save is done (at once outside an operation).
+    template <class P>
+    void send(const P& payload) {
+        announce([payload] {
+            if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(payload);
+        });
+    }
+    // The winning steps of a talk: the next talk or role, the circle post, the rank.
+    void winTalk(int role_id, int talk_id, const TalkContent& won);
+    // The open chat's newest line is shown: the role waits for the player, or types on.
+    void showNewestLine(int role_id, bool arrived);
+
+    // The chat screen now open, if any (not stored: a chat opens anew each run).
+    struct OpenTalk {
+        int roleId = 0;
+        int talkId = 0;
+        bool hurried = false;  // a wait was skipped in this screen: lines that need no reply come at once
+    } _openChat;
 };

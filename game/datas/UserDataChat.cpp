@@ -4,13 +4,12 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/mgr/ObserverMgr.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/FBUtils.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/config/Config.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
@@ -19,10 +18,6 @@
 #include "game/mgr/DataMgr.h"
 
 namespace {
-
-void dispatch(const char* name, fw::Args args) {
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(name, std::move(args));
-}
 
 void playEffect(SFXID id) {
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(id);
@@ -62,87 +57,89 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
     const ChooseList* reply = chat::replyOf(*talkCfg, index, choose);
     if (!reply) return;
 
-    // The whole reply is stored once, when it is complete.
+    // The whole reply is stored once, when it is complete; its events follow that save, so no
+    // listener runs while the record changes.
     SaveBatch batch(*this);
     if (!ConsumeGold(1)) {
         if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
         return;
     }
-    // ConsumeGold's listeners may have touched the record: look everything up again.
-    role = GetCharaById(role_id);
-    talk = GetTalkById(role_id, talk_id);
-    if (!role || !talk || talk->TalkRecord.empty()) return;
     TalkRecordData& last = talk->TalkRecord.back();
-    const std::string replyTime = fw::TimeUtils::SecondToHourStr2();
-    last.PlayerTime = replyTime;
+    events::PlayerTalkReply told{role_id, talk_id, index, choose, reply->talk, fw::TimeUtils::SecondToHourStr2()};
+    told.isFinal = chat::isFinalQuestion(*talkCfg, index);
+    told.offersRewards = chat::offersRewards(static_cast<int>(talk->TalkRecord.size()));
+    last.PlayerTime = told.time;
     last.Choose = choose;
+    talk->Lover = std::max(0, talk->Lover + reply->score);
+    const int lover = talk->Lover;
+    send(events::ChatProgress{role_id, role->CurTalkId, lover, talkCfg->all_score});
 
-    if (index + 1 == talkCfg->end_index) {
+    if (told.isFinal) {
         // The final question: the talk is won or lost now.
-        talk->Lover = std::max(0, talk->Lover + reply->score);
-        const int lover = talk->Lover;
-        const int curTalk = role->CurTalkId;
-        dispatch(EventName::OnUpdateChatProgress, {role_id, curTalk, lover});
         fw::FBUtils::LotEvent(std::to_string(role_id) + "_score_" + std::to_string(lover), false);
-        // The steps below add talks and roles, which may move the player's records in memory;
-        // the configuration stays where it is.
-        const TalkContent& won = *talkCfg;
-        if (lover < won.pass_score) {
-            if (RoleData* r = GetCharaById(role_id)) r->State = RoleState::STATE_DEFEAT;
-            dispatch(EventName::ROLE_SKULL, {role_id, talk_id});
+        told.won = !chat::isLost(*talkCfg, lover);
+        if (told.won) {
+            winTalk(role_id, talk_id, *talkCfg);
+            told.rankGained = talkCfg->uplevel >= 1 && !talkCfg->uplevelTips.empty();
         } else {
-            if (RoleData* r = GetCharaById(role_id)) r->State = RoleState::STATE_END;
-            if (TalkListData* t = GetTalkById(role_id, talk_id)) {
-                if (t->MaxLover == 0) {
-                    AddFriendRole(role_id);
-                    t->MaxLover = t->Lover;
-                } else {
-                    t->MaxLover = std::max(t->MaxLover, t->Lover);
-                }
-            }
-            if (won.goto_role >= 1 && won.goto_talkid >= 1) {
-                if (GetCharaById(won.goto_role)) {
-                    CreateTalkById(won.goto_role, won.goto_talkid);
-                    playEffect(SFXID::newmessage);
-                } else {
-                    // The next talk belongs to a role the player has not met: nothing to start.
-                    eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(won.goto_talkid) + " of role " +
-                                      std::to_string(won.goto_role) + " has no role yet; not started");
-                }
-            } else {
-                CreateRoleById(won.create_role == 0 ? role_id + 1 : won.create_role, 1);
-            }
-            if (!won.friend_talk_list.empty()) AddFriendTalk(role_id, talk_id);
-            dispatch(EventName::ROLE_UPLEVELTIPS, {});
-            if (won.uplevel >= 1 && !won.uplevelTips.empty()) {
-                SetLevel(won.uplevel);
-                dispatch(EventName::ROLE_UPLEVEL, {won.uplevelTips});
-                AddToRememberData(won.uplevel);
-                fw::FBUtils::LotEvent("roleLevel" + std::to_string(won.uplevel), false);
-            } else {
-                playEffect(SFXID::susscess);
-            }
+            role->State = RoleState::STATE_DEFEAT;
+            send(events::RoleSkull{role_id, talk_id});
         }
     } else {
         role->State = RoleState::reply;
-        talk->Lover = std::max(0, talk->Lover + reply->score);
-        dispatch(EventName::OnUpdateChatProgress, {role_id, role->CurTalkId, talk->Lover});
-        if (RoleData* r = GetCharaById(role_id)) r->NextTime = now + chat::kReplyWait;
+        role->NextTime = now + chat::kReplyWait;
         // The second gold is taken only when the player still has it.
         ConsumeGold(1);
-        if (RoleData* r = GetCharaById(role_id); r && Config::isFastReplyRole(role_id)) r->NextTime = now + chat::kFastReplyWait;
+        if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
     }
-    dispatch(EventName::PLAYER_TALK_REPLY, {role_id, talk_id, index, choose, replyTime});
+    send(told);
     SaveData();
+}
+
+void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
+    // The steps below add talks and roles, which may move the player's records in memory: each
+    // is looked up again; the configuration stays where it is.
+    if (RoleData* r = GetCharaById(role_id)) r->State = RoleState::STATE_END;
+    if (TalkListData* t = GetTalkById(role_id, talk_id)) {
+        if (t->MaxLover == 0) {
+            AddFriendRole(role_id);
+            t->MaxLover = t->Lover;
+        } else {
+            t->MaxLover = std::max(t->MaxLover, t->Lover);
+        }
+    }
+    if (won.goto_role >= 1 && won.goto_talkid >= 1) {
+        if (GetCharaById(won.goto_role)) {
+            CreateTalkById(won.goto_role, won.goto_talkid);
+            playEffect(SFXID::newmessage);
+        } else {
+            // The next talk belongs to a role the player has not met: nothing to start.
+            eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(won.goto_talkid) + " of role " +
+                              std::to_string(won.goto_role) + " has no role yet; not started");
+        }
+    } else {
+        CreateRoleById(won.create_role == 0 ? role_id + 1 : won.create_role, 1);
+    }
+    if (!won.friend_talk_list.empty()) AddFriendTalk(role_id, talk_id);
+    send(events::RoleUplevelTips{});
+    if (won.uplevel >= 1 && !won.uplevelTips.empty()) {
+        SetLevel(won.uplevel);
+        send(events::RoleUplevel{won.uplevel, won.uplevelTips});
+        AddToRememberData(won.uplevel);
+        fw::FBUtils::LotEvent("roleLevel" + std::to_string(won.uplevel), false);
+    } else {
+        playEffect(SFXID::susscess);
+    }
 }
 
 void UserData::updateTalkRecord() {
     const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
     DataMgr* cfg = DataMgr::Instance();
-    // By index: a listener of ROLE_TALK_REPLY may add roles, which moves the list.
+    // Each line is stored, then announced, before the next role's turn.
     for (std::size_t i = 0; i < GetData().RoleList.size(); ++i) {
         RoleData* role = &GetData().RoleList[i];
         if (role->State != RoleState::reply || role->NextTime > now) continue;
+        SaveBatch batch(*this);
         role->UpdateTime = now;
         role->State = RoleState::Wait_to_replay;
         const std::string arrival = fw::TimeUtils::SecondToHourStr2();
@@ -160,9 +157,63 @@ void UserData::updateTalkRecord() {
             return;
         }
         talk->TalkRecord.push_back(newRecord(next, arrival));
-        dispatch(EventName::ROLE_TALK_REPLY, {roleId, talkId, next, arrival});
+        if (_openChat.roleId == roleId && _openChat.talkId == talkId) showNewestLine(roleId, true);
+        send(events::RoleTalkReply{roleId, talkId, next, arrival});
         SaveData();
     }
+}
+
+void UserData::OpenChat(int role_id, int talk_id) {
+    _openChat = OpenTalk{role_id, talk_id, false};
+    RoleData* role = GetCharaById(role_id);
+    // An older talk of the role is only read again: it moves nothing.
+    if (!role || role->CurTalkId != talk_id) return;
+    SaveBatch batch(*this);
+    showNewestLine(role_id, false);
+    SaveData();
+}
+
+void UserData::CloseChat(int role_id, int talk_id) {
+    if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat = OpenTalk{};
+}
+
+void UserData::showNewestLine(int role_id, bool arrived) {
+    RoleData* role = GetCharaById(role_id);
+    TalkListData* talk = role ? GetTalkById(role_id, role->CurTalkId) : nullptr;
+    DataMgr* cfg = DataMgr::Instance();
+    TalkContent* talkCfg = cfg && role ? cfg->getRoleTalkById(role_id, role->CurTalkId) : nullptr;
+    if (!talk || !talkCfg || talk->TalkRecord.empty()) return;
+    const TalkList* line = chat::lineOf(*talkCfg, talk->TalkRecord.back().Index);
+    if (!line) return;
+    const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
+    // A line that arrives while its chat is open has been seen.
+    if (arrived) role->State = RoleState::STATE_WAIT;
+    if (!line->choose_list.empty()) {
+        _openChat.hurried = false;
+    } else {
+        // Nothing to answer: the role types on.
+        role->State = RoleState::reply;
+        if (line->nextReplyTime > 0) role->NextTime = now + (_openChat.hurried ? 0 : line->nextReplyTime);
+    }
+    if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
+    SaveData();
+}
+
+bool UserData::HurryChat(int role_id, int talk_id) {
+    SaveBatch batch(*this);
+    if (!ConsumeGold(chat::kHurryCost)) return false;
+    if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
+    if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
+    SaveData();
+    return true;
+}
+
+void UserData::UseSecondChance(int role_id, int talk_id) {
+    SaveBatch batch(*this);
+    if (TalkListData* t = GetTalkById(role_id, talk_id)) t->isCanSecend = true;
+    if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
+    if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
+    SaveData();
 }
 
 void UserData::ResetTalkRecord(int role_id, int talk_id) {
@@ -184,7 +235,7 @@ void UserData::ResetTalkRecord(int role_id, int talk_id) {
     talk->TalkRecord.clear();
     talk->TalkRecord.push_back(newRecord(0, fw::TimeUtils::SecondToHourStr2()));
     SaveData();
-    dispatch(EventName::ROLE_SKULL, {role_id, talk_id});
+    send(events::RoleSkull{role_id, talk_id});
 }
 
 void UserData::SetTalkRecordHelp(int role_id, int talk_id, int is_help) {

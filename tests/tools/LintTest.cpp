@@ -1,21 +1,14 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
 #include <string>
+
+#include "tests/tools/RunCommand.h"
 
 namespace {
 
 // Runs palace-lint from the build folder on a content folder; returns its exit status.
 int runLint(const std::string& content, std::string& out) {
-    const std::string cmd = std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + content + " 2>&1";
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return -1;
-    char buf[4096];
-    while (std::fgets(buf, sizeof buf, p)) out += buf;
-    int st = ::pclose(p);
-    return WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + content, out);
 }
 
 }  // namespace

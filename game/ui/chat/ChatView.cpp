@@ -12,7 +12,6 @@
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
-#include "framework/mgr/ObserverMgr.h"
 #include "framework/mgr/ResLoader.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
@@ -22,7 +21,7 @@
 #include "framework/utils/TimeUtils.h"
 #include "game/config/AdType.h"
 #include "game/config/Config.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
@@ -44,10 +43,6 @@ namespace {
 
 constexpr float kMoveTime = 0.2f;
 constexpr int kTalkOverText = 33;  // "this talk is over"
-constexpr int kRewardsAtRecords = 8;
-// A reply scoring this or less, early in a talk, may be taken back (not with the first role).
-constexpr int kTakeBackScore = 5;
-constexpr int kTakeBackLastIndex = 8;
 // The second-chance button is worth showing only for waits longer than this.
 constexpr std::int64_t kSecondChanceWait = 3;
 // The bar turns magenta at this score; (255, 0, 230) as colour components saturates.
@@ -143,7 +138,7 @@ const TalkList* ChatView::lastLine() const {
 
 bool ChatView::roleWaitsForPlayer() const {
     RoleData* r = roleData();
-    return r && (r->State == RoleState::Wait_to_replay || r->State == RoleState::STATE_WAIT);
+    return r && chat::awaitsPlayer(r->State);
 }
 
 bool ChatView::showsCurrentTalk() const {
@@ -230,10 +225,9 @@ void ChatView::Open() {
     BuildBubbles();
     UpdateChooseFrame();
     // 8. Events and buttons.
-    RegisterObserver(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &ChatView::OnRoleReplyTalk));
-    RegisterObserver(EventName::PLAYER_TALK_REPLY, fw::Listener::bind(this, &ChatView::OnPlayerReplyTalk));
-    RegisterObserver(EventName::OnUpdateChatProgress, fw::Listener::bind(this, &ChatView::OnUpdateChatProgress));
-    RegisterObserver(EventName::ROLE_UPLEVEL, fw::Listener::bind(this, &ChatView::OnRoleUplevel));
+    RegisterObserver(fw::Listener::bind(this, &ChatView::OnRoleReplyTalk));
+    RegisterObserver(fw::Listener::bind(this, &ChatView::OnPlayerReplyTalk));
+    RegisterObserver(fw::Listener::bind(this, &ChatView::OnUpdateChatProgress));
     wireButton(btnClose, &ChatView::OnClickClose);
     wireButton(btnReplyNow, &ChatView::OnClickReplyNow);
     wireButton(btnReply, &ChatView::OnClickReply);
@@ -297,28 +291,19 @@ void ChatView::BuildBubbles() {
     // 3.
     ScrollToBottom(kMoveTime);
     // 4. A talk is finished once its last line has been answered.
-    const TalkRecordData* last = lastRecord();
-    const TalkList* line = lastLine();
-    if (!last || !line) return;
-    const TalkList* final = _talk_config->talk_list.empty() ? nullptr : &_talk_config->talk_list.back();
-    isFinishedTalking = final && line->talk == final->talk && last->Choose != -1;
-    // 5, 6. A line that needs no reply lets the role go on typing; only the talk in progress
-    // moves the role on.
-    if (!line->choose_list.empty())
-        isVisibleSecond = false;
-    else if (showsCurrentTalk())
-        scheduleAfterLine(*line);
-    if (Config::isFastReplyRole(role_id))
-        if (RoleData* r = roleData(); r && showsCurrentTalk()) r->NextTime = fw::TimeUtils::GetTimeBySecond() + chat::kFastReplyWait;
+    if (const TalkRecordData* last = lastRecord()) isFinishedTalking = chat::isFinished(*_talk_config, *last);
+    // 5, 6. The record takes the newest line as shown: the role waits, or types on.
+    if (UserData* u = user()) u->OpenChat(role_id, talk_id);
 }
 
-void ChatView::scheduleAfterLine(const TalkList& line) {
-    UserData* u = user();
-    if (!u) return;
-    u->SetRoleState(role_id, RoleState::reply);
-    if (line.nextReplyTime > 0)
-        if (RoleData* r = roleData())
-            r->NextTime = fw::TimeUtils::GetTimeBySecond() + (isVisibleSecond ? 0 : line.nextReplyTime);
+void ChatView::BeforeClose() {
+    if (UserData* u = user()) u->CloseChat(role_id, talk_id);
+}
+
+void ChatView::onDestroyed() {
+    // A chat destroyed without closing (the scene changed) is no longer open either.
+    if (UserData* u = user()) u->CloseChat(role_id, talk_id);
+    IView::onDestroyed();
 }
 
 eng::Node* ChatView::instantiate(int which) {
@@ -479,11 +464,7 @@ void ChatView::SetSecondVisible() {
 bool ChatView::offersTakeBack(int i) const {
     const TalkRecordData* rec = lastRecord();
     TalkListData* talk = talkData();
-    if (!rec || !talk || !_talk_config || role_id == Config::FirstRole[0]) return false;
-    const ChooseList* reply = chat::replyOf(*_talk_config, rec->Index, i);
-    if (!reply) return false;
-    return rec->Index + 2 != talk->lost_index && rec->Index + 2 != talk->win_index && rec->Index <= kTakeBackLastIndex &&
-           reply->score <= kTakeBackScore;
+    return rec && talk && _talk_config && chat::offersTakeBack(*_talk_config, *talk, role_id, rec->Index, i);
 }
 
 void ChatView::OnChoose(int i) {
@@ -510,7 +491,7 @@ void ChatView::toastTalkOver() {
 }
 
 void ChatView::OnClickClose(eng::Node*) {
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(EventName::DisplayObject, fw::Args{true});
+    NotifyObserver(events::DisplayObject{true});
     eng::Weak<ChatView> self(this);
     fw::Callback closeChat = [self] {
         if (ChatView* v = self.get()) v->CloseView();
@@ -525,12 +506,10 @@ void ChatView::OnClickReplyNow(eng::Node*) {
     }
     UserData* u = user();
     if (!u) return;
-    if (!u->ConsumeGold(chat::kHurryCost)) {
+    if (!u->HurryChat(role_id, talk_id)) {
         if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
         return;
     }
-    if (RoleData* r = roleData()) r->NextTime = 0;
-    isVisibleSecond = true;
     fw::FBUtils::LotEvent("useGoldChat", false);
     SetSecondVisible();
 }
@@ -540,7 +519,7 @@ void ChatView::OnClickReply(eng::Node*) {
     const TalkList* line = lastLine();
     if (!rec || !_talk_config) return;
     // The final question answered: nothing more to say in this talk.
-    if (rec->Index + 1 >= _talk_config->end_index && rec->Choose != -1) {
+    if (chat::finalAnswered(*_talk_config, *rec)) {
         toastTalkOver();
         return;
     }
@@ -581,53 +560,39 @@ void ChatView::OnClickSecond(eng::Node*) {
 
 void ChatView::OnSecondGranted() {
     fw::FBUtils::LotEvent("ad_btnSecond", false);
-    if (TalkListData* t = talkData()) t->isCanSecend = true;
-    if (RoleData* r = roleData()) r->NextTime = 0;
-    isVisibleSecond = true;
+    if (UserData* u = user()) u->UseSecondChance(role_id, talk_id);
     SetSecondVisible();
 }
 
 // ---- Events ----
+// The record has already applied every rule when these arrive: they only draw.
 
-void ChatView::OnRoleReplyTalk(const fw::UEvent& evt) {
-    const fw::Args& a = evt.eventParams;
-    if (a.getInt(0) != role_id || a.getInt(1) != talk_id || !_talk_config) return;
-    const TalkList* line = chat::lineOf(*_talk_config, a.getInt(2));
+void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
+    if (e.roleId != role_id || e.talkId != talk_id || !_talk_config) return;
+    const TalkList* line = chat::lineOf(*_talk_config, e.index);
     if (!line) return;
-    const LeftConfig cfg = leftConfigFor(*line, a.getString(3));
     playEffect(SFXID::message);
     if (line->system) {
         AddSystemNotice(line->talk);
-    } else if (eng::Node* b = AddRoleBubble(cfg)) {
+    } else if (eng::Node* b = AddRoleBubble(leftConfigFor(*line, e.time))) {
         if (auto* bubble = b->getComponent<ChatRoleBubble>()) bubble->typeText();
     }
     ScrollToBottom(kMoveTime);
     UpdateChooseFrame();
-    if (UserData* u = user()) u->SetRoleState(role_id, RoleState::STATE_WAIT);
     SetWaitNodeVisible();
     SetSecondVisible();
-    if (!line->choose_list.empty())
-        isVisibleSecond = false;
-    else
-        scheduleAfterLine(*line);
-    if (Config::isFastReplyRole(role_id))
-        if (RoleData* r = roleData()) r->NextTime = fw::TimeUtils::GetTimeBySecond() + chat::kFastReplyWait;
 }
 
-void ChatView::OnPlayerReplyTalk(const fw::UEvent& evt) {
-    const fw::Args& a = evt.eventParams;
-    if (a.getInt(0) != role_id || a.getInt(1) != talk_id || !_talk_config) return;
-    const int index = a.getInt(2);
-    if (const ChooseList* reply = chat::replyOf(*_talk_config, index, a.getInt(3)))
-        AddPlayerBubble(RightConfig{reply->talk, a.getString(4)});
+void ChatView::OnPlayerReplyTalk(const events::PlayerTalkReply& e) {
+    if (e.roleId != role_id || e.talkId != talk_id) return;
+    AddPlayerBubble(RightConfig{e.text, e.time});
     ScrollToBottom(kMoveTime);
     MoveChooseFrame(0, false);
     SetSecondVisible();
-    TalkListData* talk = talkData();
     auto* vm = fw::ViewMgr::Instance();
-    if (talk && talk->TalkRecord.size() == kRewardsAtRecords && vm) vm->OpenView(VID::Rewards, VID::ChatView);
-    if (index + 1 != _talk_config->end_index) return;
-    if (talk && talk->Lover < _talk_config->pass_score) {
+    if (e.offersRewards && vm) vm->OpenView(VID::Rewards, VID::ChatView);
+    if (!e.isFinal) return;
+    if (!e.won) {
         playEffect(SFXID::lose);
         fw::AdsUtils::ShowInsert(AdType::Any);
         if (vm) vm->OpenView(VID::ChatFail, VID::ChatView, fw::Args{role_id, talk_id, false});
@@ -635,19 +600,15 @@ void ChatView::OnPlayerReplyTalk(const fw::UEvent& evt) {
         playEffect(SFXID::susscess);
         if (vm) vm->OpenView(VID::MainMenu, VID::HomePage);
         // The level-up scene opens after the menu, so that it draws above it in their layer.
-        if (vm && _levelUpPending) vm->OpenView(VID::LevelUpAni, VID::ChatView);
-        _levelUpPending = false;
+        if (vm && e.rankGained) vm->OpenView(VID::LevelUpAni, VID::ChatView);
         fw::AdsUtils::ShowInsert(AdType::Any);
         CloseView();
     }
 }
 
-void ChatView::OnUpdateChatProgress(const fw::UEvent& evt) {
-    const fw::Args& a = evt.eventParams;
-    if (a.getInt(0) != role_id) return;
-    DataMgr* data = DataMgr::Instance();
-    TalkContent* t = data ? data->getRoleTalkById(role_id, a.getInt(1)) : nullptr;
-    SetProgress(a.getInt(2), t ? t->all_score : 0);
+void ChatView::OnUpdateChatProgress(const events::ChatProgress& e) {
+    if (e.roleId != role_id) return;
+    SetProgress(e.lover, e.allScore);
     eng::Node* label = _progressLbl.get();
     if (eng::Node* parent = label ? label->parent() : nullptr) {
         eng::Tweens::killTweensOf(parent, true);
@@ -656,9 +617,4 @@ void ChatView::OnUpdateChatProgress(const fw::UEvent& evt) {
         seq->append(eng::Tweens::scaleTo(parent, 1.0f, kMoveTime));
         seq->guard(this);
     }
-}
-
-void ChatView::OnRoleUplevel(const fw::UEvent&) {
-    // A rank comes with a won talk, whose win step opens the menu; the scene follows it there.
-    _levelUpPending = true;
 }

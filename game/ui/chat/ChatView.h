@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/config/Events.h"
 #include "game/ui/chat/LeftConfig.h"
 #include "game/ui/chat/RightConfig.h"
 
@@ -47,12 +48,13 @@ public:
     std::vector<eng::Weak<eng::Node>> left_talk_sprite_list, right_talk_sprite_list;
     ChooseFrameState _chooseFrameState = ChooseFrameState::Hide;
     bool isFinishedTalking = false;
-    bool isVisibleSecond = false;
     bool isPlaySound = false;
     eng::Vec2 _size;
     eng::Vec2 _hideChooseFramPos{0, -250};
 
     void Init(const fw::Args& list) override;
+    void BeforeClose() override;
+    void onDestroyed() override;
     const eng::FieldTable* fields() const override;
     void readProps(const eng::Props& props) override;
 
@@ -86,10 +88,9 @@ public:
     void OnSecondGranted();
 
     // Events.
-    void OnRoleReplyTalk(const fw::UEvent& evt);
-    void OnPlayerReplyTalk(const fw::UEvent& evt);
-    void OnUpdateChatProgress(const fw::UEvent& evt);
-    void OnRoleUplevel(const fw::UEvent& evt);
+    void OnRoleReplyTalk(const events::RoleTalkReply& e);
+    void OnPlayerReplyTalk(const events::PlayerTalkReply& e);
+    void OnUpdateChatProgress(const events::ChatProgress& e);
 
 private:
     void onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& t);
@@ -106,7 +107,6 @@ private:
     const TalkList* lastLine() const;
     bool roleWaitsForPlayer() const;
     bool showsCurrentTalk() const;
-    void scheduleAfterLine(const TalkList& line);
     void toastTalkOver();
     void wireButton(const eng::Weak<eng::Node>& n, void (ChatView::*method)(eng::Node*));
     ChooseFrameHandler* frameHandler() const;
@@ -116,5 +116,4 @@ private:
     std::shared_ptr<eng::TemplateAsset> _templates[3];
     int _templatesPending = 0;
     bool _opened = false;
-    bool _levelUpPending = false;  // a rank was gained by the reply being handled
 };

@@ -4,13 +4,13 @@
 #include "framework/base/Listener.h"
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/utils/LanguageUtils.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/LanguageType.h"
 
 void ImgTranslate::onFirstShown() {
     Refresh();
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->AddEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &ImgTranslate::OnRefreshLanguage));
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &ImgTranslate::Refresh));
         _listening = true;
     }
 }
@@ -18,11 +18,9 @@ void ImgTranslate::onFirstShown() {
 void ImgTranslate::onDestroyed() {
     if (!_listening) return;
     if (auto* bus = fw::ObserverMgr::Instance())
-        bus->RemoveEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &ImgTranslate::OnRefreshLanguage));
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &ImgTranslate::Refresh));
     _listening = false;
 }
-
-void ImgTranslate::OnRefreshLanguage(const fw::UEvent&) { Refresh(); }
 
 void ImgTranslate::Refresh() {
     if (!node()) return;

@@ -2,7 +2,6 @@
 // Shows the child "zh" in Simplified Chinese and the child "fz" otherwise, following
 // RefreshLanguage.
 #include "engine/core/Component.h"
-#include "framework/mgr/UEvent.h"
 
 class ImgTranslate : public eng::Component {
 public:
@@ -11,6 +10,5 @@ public:
     void Refresh();
 
 private:
-    void OnRefreshLanguage(const fw::UEvent& evt);
     bool _listening = false;
 };

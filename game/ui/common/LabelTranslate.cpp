@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/base/Listener.h"
 #include "framework/mgr/ObserverMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/mgr/TextStrUtils.h"
 
 void LabelTranslate::readProps(const eng::Props& props) { stringID = props.getInt("stringID", stringID); }
@@ -13,7 +13,7 @@ void LabelTranslate::readProps(const eng::Props& props) { stringID = props.getIn
 void LabelTranslate::onFirstShown() {
     Refresh();
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->AddEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &LabelTranslate::OnRefreshLanguage));
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &LabelTranslate::Refresh));
         _listening = true;
     }
 }
@@ -21,11 +21,9 @@ void LabelTranslate::onFirstShown() {
 void LabelTranslate::onDestroyed() {
     if (!_listening) return;
     if (auto* bus = fw::ObserverMgr::Instance())
-        bus->RemoveEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &LabelTranslate::OnRefreshLanguage));
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &LabelTranslate::Refresh));
     _listening = false;
 }
-
-void LabelTranslate::OnRefreshLanguage(const fw::UEvent&) { Refresh(); }
 
 void LabelTranslate::Refresh() {
     if (stringID <= 0 || !node()) return;

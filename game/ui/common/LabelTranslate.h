@@ -2,7 +2,6 @@
 // Keeps its node's text label on the text `stringID` in the current script (0 or less: leaves
 // the label alone), following RefreshLanguage.
 #include "engine/core/Component.h"
-#include "framework/mgr/UEvent.h"
 
 class LabelTranslate : public eng::Component {
 public:
@@ -14,6 +13,5 @@ public:
     void Refresh();
 
 private:
-    void OnRefreshLanguage(const fw::UEvent& evt);
     bool _listening = false;
 };

@@ -17,8 +17,8 @@
 #include "framework/utils/FBUtils.h"
 #include "framework/utils/LifeCallbackEX.h"
 #include "game/config/AdType.h"
-#include "game/config/EventName.h"
-#include "game/config/RoleState.h"
+#include "game/config/Events.h"
+#include "game/datas/ChatRules.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
 #include "game/mgr/DataMgr.h"
@@ -81,7 +81,7 @@ void HomePage::onFirstShown() {
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->playMusic(SFXID::bgMain, true, kMusicVolume);
     InitViews();
     BindEvent();
-    CheckNewMsg(fw::UEvent());
+    CheckNewMsg();
     fw::FBUtils::LotEvent(fw::FBEvent::HomePage, true);
 }
 
@@ -89,7 +89,7 @@ void HomePage::InitViews() {
     const int lv = level();
     if (eng::Node* n = playerLvLbl.get())
         if (auto* t = n->getComponent<eng::Text>()) t->text = DataMgr::Instance() ? DataMgr::Instance()->GetCharacterTitle(lv) : "";
-    RefreshHeadIcon(fw::UEvent());
+    RefreshHeadIcon();
     RefreshBtns();
 
     auto task = std::make_shared<fw::LifeCallbackEX>("loadHome");
@@ -97,7 +97,7 @@ void HomePage::InitViews() {
     task->addAction([self](const fw::LifeCallbackEX::Done& done) {
         HomePage* home = self.get();
         if (!home) return;
-        home->RefreshBackGround(fw::UEvent(EventName::RefreshBackGround, fw::Args{fw::Callback(done)}));
+        home->RefreshBackGround(events::RefreshBackGround{fw::Callback(done)});
     });
     task->addAction([self, lv](const fw::LifeCallbackEX::Done& done) {
         HomePage* home = self.get();
@@ -113,10 +113,10 @@ void HomePage::InitViews() {
 }
 
 void HomePage::BindEvent() {
-    RegisterObserver(EventName::RefreshBackGround, fw::Listener::bind(this, &HomePage::RefreshBackGround));
-    RegisterObserver(EventName::ROLE_UPLEVEL, fw::Listener::bind(this, &HomePage::RefreshHeadIcon));
-    RegisterObserver(EventName::RefreshHome, fw::Listener::bind(this, &HomePage::RefreshHome));
-    RegisterObserver(EventName::CLOSEUI, fw::Listener::bind(this, &HomePage::CheckNewMsg));
+    RegisterObserver(fw::Listener::bind(this, &HomePage::RefreshBackGround));
+    RegisterObserver<events::RoleUplevel>(fw::Listener::bind(this, &HomePage::RefreshHeadIcon));
+    RegisterObserver<events::RefreshHome>(fw::Listener::bind(this, &HomePage::RefreshHome));
+    RegisterObserver<events::ViewClosed>(fw::Listener::bind(this, &HomePage::CheckNewMsg));
     struct Binding {
         eng::Weak<eng::Node> HomePage::*button;
         void (HomePage::*handler)(eng::Node*);
@@ -138,33 +138,31 @@ void HomePage::BindEvent() {
     }
 }
 
-void HomePage::CheckNewMsg(const fw::UEvent&) {
+void HomePage::CheckNewMsg() {
     eng::Node* start = btnStart.get();
     eng::Node* red = start ? start->findChild("red") : nullptr;
     if (!red) return;
     bool waiting = false;
     if (DataMgr* data = DataMgr::Instance())
         for (RoleData* r : data->GetTalkRoleList())
-            if (r && (r->State == RoleState::Wait_to_replay || r->State == RoleState::STATE_WAIT)) waiting = true;
+            if (r && chat::awaitsPlayer(r->State)) waiting = true;
     red->setActive(waiting);
 }
 
-void HomePage::RefreshHome(const fw::UEvent&) {
+void HomePage::RefreshHome() {
     const int lv = level();
     if (eng::Node* n = playerLvLbl.get())
         if (auto* t = n->getComponent<eng::Text>()) t->text = DataMgr::Instance() ? DataMgr::Instance()->GetCharacterTitle(lv) : "";
     ResetHeight(lv);
     loadCharacter(lv, nullptr);
-    RefreshBackGround(fw::UEvent());
-    RefreshHeadIcon(fw::UEvent());
+    RefreshBackGround({});
+    RefreshHeadIcon();
 }
 
-void HomePage::RefreshBackGround(const fw::UEvent& uEvent) {
+void HomePage::RefreshBackGround(const events::RefreshBackGround& e) {
     UserData* u = user();
     const std::string key = u ? u->GetUsingMapData() : "1";
-    fw::Callback done;
-    if (uEvent.eventParams.size() >= 1 && uEvent.eventParams.typeAt(0) == fw::ArgValue::Type::Callback)
-        done = uEvent.eventParams.getCallback(0);
+    const fw::Callback done = e.done;
     eng::Weak<HomePage> self(this);
     LoadImage(fw::CustomBundle::Backgrounds, backgroundPath(key), [self, done](const eng::SpritePtr& sprite) {
         HomePage* home = self.get();
@@ -198,7 +196,7 @@ void HomePage::loadCharacter(int lv, std::function<void()> done) {
         });
 }
 
-void HomePage::RefreshHeadIcon(const fw::UEvent&) {
+void HomePage::RefreshHeadIcon() {
     const int lv = level();
     eng::Weak<HomePage> self(this);
     LoadImage(fw::CustomBundle::ProfilePicture, portraitPath(lv), [self](const eng::SpritePtr& sprite) {
@@ -268,11 +266,10 @@ void HomePage::AdMapOffer(int reward, int map, int index, const std::string& ana
             UserData* u = user();
             if (u) {
                 if (result.getBool(0)) {
-                    u->SetVideoRewardMap(index);
-                    u->SetMapData(map, true, true);
+                    u->ClaimVideoRewardMap(index, map);
                     if (HomePage* home = self.get()) {
                         home->RefreshBtns();
-                        home->RefreshBackGround(fw::UEvent());
+                        home->RefreshBackGround({});
                     }
                 } else {
                     u->AddGold(2);

@@ -9,6 +9,7 @@
 
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/config/Events.h"
 
 namespace eng {
 class Image;
@@ -45,11 +46,11 @@ public:
 
     void InitViews();
     void BindEvent();
-    void CheckNewMsg(const fw::UEvent& uEvent);
-    void RefreshHome(const fw::UEvent& uEvent);
-    void RefreshBackGround(const fw::UEvent& uEvent);
+    void CheckNewMsg();
+    void RefreshHome();
+    void RefreshBackGround(const events::RefreshBackGround& e);
     void ResetHeight(int lv);
-    void RefreshHeadIcon(const fw::UEvent& uEvent);
+    void RefreshHeadIcon();
     void RefreshBtns();
     void HideLoading();
     // True once the opening load has finished and the cover is gone.

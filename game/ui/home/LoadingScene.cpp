@@ -4,25 +4,25 @@
 
 #include "framework/base/Listener.h"
 #include "framework/mgr/ViewMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/VID.h"
 #include "game/ui/common/ViewClass.h"
 
 PALACE_VIEW_CLASS(LoadingScene)
 
 void LoadingScene::onFirstShown() {
-    RegisterObserver(EventName::OPENUI, fw::Listener::bind(this, &LoadingScene::OnOpenUI));
+    RegisterObserver(fw::Listener::bind(this, &LoadingScene::OnOpenUI));
     if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::BuildPalace, VID::HomePage);
 }
 
-void LoadingScene::OnOpenUI(const fw::UEvent& evt) {
-    if (evt.eventParams.size() < 1 || evt.eventParams.getInt(0) != static_cast<int>(VID::BuildPalace)) return;
+void LoadingScene::OnOpenUI(const events::ViewOpened& e) {
+    if (e.uid != static_cast<int>(VID::BuildPalace)) return;
     ScheduleOnce(fw::Listener::bind(this, &LoadingScene::Lift), kLiftDelay);
 }
 
 void LoadingScene::Lift() {
     CloseView(fw::Args{VID::LoadingScene});
-    NotifyObserver(EventName::BIGMAPRURUSHTASK);
+    NotifyObserver(events::BigMapRushTask{false});
 }
 
 void LoadingScene::Init(const fw::Args&) { node()->anchoredPosition = {0, 0}; }

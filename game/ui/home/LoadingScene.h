@@ -2,6 +2,7 @@
 // The curtain in front of the palace scene: it opens the scene behind itself and lifts one
 // second after the scene is on screen, then tells it to lay out its task list.
 #include "framework/base/IView.h"
+#include "game/config/Events.h"
 
 class LoadingScene : public fw::IView {
 public:
@@ -11,7 +12,7 @@ public:
     static constexpr float kLiftDelay = 1.0f;
 
     void onFirstShown() override;
-    void OnOpenUI(const fw::UEvent& evt);
+    void OnOpenUI(const events::ViewOpened& e);
 
 private:
     void Lift();

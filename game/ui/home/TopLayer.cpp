@@ -16,7 +16,7 @@
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/TimeUtils.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
@@ -113,12 +113,12 @@ void TopLayer::onFirstShown() {
     }
     RefreshTeGoldNum(_userData ? _userData->GetGold() : 0, false);
 
-    RegisterObserver(EventName::User_OnChangeUserGold, fw::Listener::bind(this, &TopLayer::OnChangeUserGold));
-    RegisterObserver(EventName::UPDATE_DIAMOND, fw::Listener::bind(this, &TopLayer::OnUpdateDiamond));
-    RegisterObserver(EventName::OPENUI, fw::Listener::bind(this, &TopLayer::OnOpenUI));
-    RegisterObserver(EventName::CLOSEUI, fw::Listener::bind(this, &TopLayer::OnCloseUI));
-    RegisterObserver(EventName::DisplayObject, fw::Listener::bind(this, &TopLayer::DisplayObject));
-    RegisterObserver(EventName::RefreshLanguage, fw::Listener::bind(this, &TopLayer::OnRefreshLanguage));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::OnChangeUserGold));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::OnUpdateDiamond));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::OnOpenUI));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::OnCloseUI));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::DisplayObject));
+    RegisterObserver<events::RefreshLanguage>(fw::Listener::bind(this, &TopLayer::OnRefreshLanguage));
     if (eng::Node* num = teGoldNum.get()) bindButton(num->parent(), fw::Listener::bind(this, &TopLayer::OnClickGold));
     bindButton(btnLottery.get(), fw::Listener::bind(this, &TopLayer::OnClickLottery));
     bindButton(btnOnLineReward.get(), fw::Listener::bind(this, &TopLayer::OnClickOnlineReward));
@@ -167,13 +167,12 @@ void TopLayer::RefreshTeGoldNum(int targetNum, bool isPlayAni) {
     _countTween = t;
 }
 
-void TopLayer::OnChangeUserGold(const fw::UEvent& evt) {
-    const bool added = evt.eventParams.getBool(0);
-    if (!added) {
+void TopLayer::OnChangeUserGold(const events::UserGoldChanged& e) {
+    if (!e.added) {
         RefreshTeGoldNum(_userData ? _userData->GetGold() : 0, true);
         return;
     }
-    FlyPieces(evt.eventParams.getInt(1));
+    FlyPieces(e.amount);
 }
 
 void TopLayer::FlyPieces(int amount) {
@@ -219,11 +218,10 @@ void TopLayer::OnPieceLanded(eng::Node* piece, int share, const std::shared_ptr<
         if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::gold);
 }
 
-void TopLayer::OnUpdateDiamond(const fw::UEvent& evt) {
+void TopLayer::OnUpdateDiamond(const events::UpdateDiamond& e) {
     if (_countTween) _countTween->kill();
     _countTween.reset();
-    if (evt.eventParams.has(0)) setGoldText(evt.eventParams.getInt(0));
-    else setGoldText(_userData ? _userData->GetGold() : 0);
+    setGoldText(e.gold);
 }
 
 // ---- counter place and the button group ----
@@ -232,8 +230,8 @@ void TopLayer::setCounterPos(eng::Vec2 p) {
     if (eng::Node* n = btnGoldRect.get()) n->anchoredPosition = p;
 }
 
-void TopLayer::OnOpenUI(const fw::UEvent& evt) {
-    const int vid = evt.eventParams.getInt(0);
+void TopLayer::OnOpenUI(const events::ViewOpened& e) {
+    const int vid = e.uid;
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(false);
     } else if (vid == static_cast<int>(VID::MainMenu)) {
@@ -242,8 +240,10 @@ void TopLayer::OnOpenUI(const fw::UEvent& evt) {
     }
 }
 
-void TopLayer::OnCloseUI(const fw::UEvent& evt) {
-    const int vid = evt.eventParams.getInt(0);
+void TopLayer::OnCloseUI(const events::ViewClosed& e) {
+    // The closer names itself in its close list (the main menu, the palace, the cases); other
+    // closes leave the bar as it is.
+    const int vid = e.list.typeAt(0) == fw::ArgValue::Type::Int ? e.list.getInt(0) : static_cast<int>(VID::UINone);
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(true);
     } else if (vid == static_cast<int>(VID::MainMenu)) {
@@ -252,8 +252,8 @@ void TopLayer::OnCloseUI(const fw::UEvent& evt) {
     }
 }
 
-void TopLayer::DisplayObject(const fw::UEvent& evt) {
-    const bool show = evt.eventParams.getBool(0);
+void TopLayer::DisplayObject(const events::DisplayObject& e) {
+    const bool show = e.show;
     eng::Node* group = _displayGb.get();
     if (group && group->activeSelf() != show) group->setActive(show);
     if (ButtonRotate* rot = buttonRotate.get()) {
@@ -262,18 +262,18 @@ void TopLayer::DisplayObject(const fw::UEvent& evt) {
     }
 }
 
-void TopLayer::OnRefreshLanguage(const fw::UEvent&) {
+void TopLayer::OnRefreshLanguage() {
     tipsText = TextStrUtils::GetString(kWaitText);
     tipsText2 = TextStrUtils::GetString(kClaimText);
 }
 
 void TopLayer::OnClickGold(eng::Node*) {
-    NotifyObserver(EventName::DisplayObject, fw::Args{false});
+    NotifyObserver(events::DisplayObject{false});
     if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery, VID::HomePage, fw::Args{_isGameUIOpen});
 }
 
 void TopLayer::OnClickLottery(eng::Node*) {
-    NotifyObserver(EventName::DisplayObject, fw::Args{false});
+    NotifyObserver(events::DisplayObject{false});
     if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery, VID::MainMenu, fw::Args{true});
 }
 

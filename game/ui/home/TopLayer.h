@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/config/Events.h"
 
 namespace eng {
 class Node;
@@ -60,12 +61,12 @@ public:
     int flyingCount() const { return _flying; }
 
     // Events.
-    void OnChangeUserGold(const fw::UEvent& evt);
-    void OnUpdateDiamond(const fw::UEvent& evt);
-    void OnOpenUI(const fw::UEvent& evt);
-    void OnCloseUI(const fw::UEvent& evt);
-    void DisplayObject(const fw::UEvent& evt);
-    void OnRefreshLanguage(const fw::UEvent& evt);
+    void OnChangeUserGold(const events::UserGoldChanged& e);
+    void OnUpdateDiamond(const events::UpdateDiamond& e);
+    void OnOpenUI(const events::ViewOpened& e);
+    void OnCloseUI(const events::ViewClosed& e);
+    void DisplayObject(const events::DisplayObject& e);
+    void OnRefreshLanguage();
 
     // Buttons.
     void OnClickGold(eng::Node*);

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/common/ViewClass.h"
 
 PALACE_VIEW_CLASS(TouchLayer)
@@ -16,7 +16,7 @@ void TouchLayer::onFirstShown() {
         _imgRoot = eng::Weak<eng::Image>(img);
         img->raycastTarget = _isBlockTouch;
     }
-    RegisterObserver(EventName::blocktouch, fw::Listener::bind(this, &TouchLayer::OnBlockTouch));
+    RegisterObserver(fw::Listener::bind(this, &TouchLayer::OnBlockTouch));
     fw::BaseButton* b = root->getComponent<fw::BaseButton>();
     if (!b) b = root->addComponent<fw::BaseButton>();
     b->_sound = false;
@@ -27,8 +27,8 @@ void TouchLayer::onFirstShown() {
     btn = eng::Weak<fw::BaseButton>(b);
 }
 
-void TouchLayer::OnBlockTouch(const fw::UEvent& evt) {
-    const bool block = evt.eventParams.getBool(0);
+void TouchLayer::OnBlockTouch(const events::BlockTouch& e) {
+    const bool block = e.block;
     if (block == _isBlockTouch) return;
     _isBlockTouch = block;
     if (eng::Image* img = _imgRoot.get()) img->raycastTarget = block;

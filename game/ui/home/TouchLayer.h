@@ -3,6 +3,7 @@
 // is on screen); with [false] taps go through to the screens below again.
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/config/Events.h"
 
 namespace eng {
 class Image;
@@ -23,7 +24,7 @@ public:
     eng::Weak<fw::BaseButton> btn;
 
     void onFirstShown() override;
-    void OnBlockTouch(const fw::UEvent& evt);
+    void OnBlockTouch(const events::BlockTouch& e);
     bool blocking() const;
 
 private:

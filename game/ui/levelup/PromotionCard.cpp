@@ -10,7 +10,7 @@
 #include "framework/utils/AdsUtils.h"
 #include "framework/utils/FBUtils.h"
 #include "game/config/AdType.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/SFXID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
@@ -108,7 +108,7 @@ void PromotionCard::claim(int gold) {
     if (_claimed || isClose) return;
     _claimed = true;
     msgui::addGold(gold);
-    NotifyObserver(EventName::RefreshHome, fw::Args{});
+    NotifyObserver(events::RefreshHome{});
     CloseView();
 }
 

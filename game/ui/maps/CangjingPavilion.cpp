@@ -8,7 +8,7 @@
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
 #include "framework/mgr/ViewMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
@@ -156,5 +156,5 @@ void CangjingPavilion::Equip(const PavilionObject& obj, eng::Node* slot) {
     if (eng::Text* old = _itemUseing.get(); old && old != caption) old->text = TextStrUtils::GetString(kOwnedText);
     if (caption) caption->text = TextStrUtils::GetString(kInUseText);
     _itemUseing = eng::Weak<eng::Text>(caption);
-    NotifyObserver(EventName::RefreshBackGround);
+    NotifyObserver(events::RefreshBackGround{});
 }

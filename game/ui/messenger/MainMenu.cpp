@@ -5,7 +5,7 @@
 #include "framework/base/Listener.h"
 #include "framework/utils/AdsUtils.h"
 #include "game/config/AdType.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
@@ -44,13 +44,13 @@ void MainMenu::onFirstShown() {
     fw::AdsUtils::ShowBanner(AdType::Any);
     _bannerShown = true;
     ShowPanel(0);
-    UpdateMainLayer(fw::UEvent());
-    OnRedTips(fw::UEvent());
-    RegisterObserver(EventName::GONGYOUQUANRED, fw::Listener::bind(this, &MainMenu::OnRedTips));
-    RegisterObserver(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
-    RegisterObserver(EventName::ADD_ROLE, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
-    RegisterObserver(EventName::UPDATE_FRIEND_TALK_NUM, fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
-    RegisterObserver(EventName::RefreshLanguage, fw::Listener::bind(this, &MainMenu::OnRefreshLanguage));
+    UpdateMainLayer();
+    OnRedTips();
+    RegisterObserver<events::GongYouQuanRed>(fw::Listener::bind(this, &MainMenu::OnRedTips));
+    RegisterObserver<events::RoleTalkReply>(fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
+    RegisterObserver<events::AddRole>(fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
+    RegisterObserver<events::UpdateFriendTalkNum>(fw::Listener::bind(this, &MainMenu::UpdateMainLayer));
+    RegisterObserver<events::RefreshLanguage>(fw::Listener::bind(this, &MainMenu::OnRefreshLanguage));
     for (std::size_t i = 0; i < panelBtns.size(); ++i) {
         eng::Node* b = panelBtns[i].get();
         if (!b) continue;
@@ -74,12 +74,12 @@ void MainMenu::onDestroyed() {
 }
 
 void MainMenu::ShowPanel(int i) {
-    NotifyObserver(EventName::DisplayObject, fw::Args{i == 0});
+    NotifyObserver(events::DisplayObject{i == 0});
     for (std::size_t k = 0; k < panels.size(); ++k) msgui::setActive(panels[k].get(), static_cast<int>(k) == i);
     if (i >= 0 && i < 3) msgui::setText(title.get(), TextStrUtils::GetString(kTabTitles[i]));
 }
 
-void MainMenu::OnRefreshLanguage(const fw::UEvent&) {
+void MainMenu::OnRefreshLanguage() {
     if (_selectIndex >= 0 && _selectIndex < 3) msgui::setText(title.get(), TextStrUtils::GetString(kTabTitles[_selectIndex]));
 }
 
@@ -128,12 +128,12 @@ void MainMenu::setRed(int tab, int count) {
     if (count > 0) msgui::setText(red->findChild("num"), std::to_string(count));
 }
 
-void MainMenu::UpdateMainLayer(const fw::UEvent&) {
+void MainMenu::UpdateMainLayer() {
     setRed(0, waitingCount());
     setRed(1, friendTalkCount());
 }
 
-void MainMenu::OnRedTips(const fw::UEvent&) {
+void MainMenu::OnRedTips() {
     UserData* u = msgui::user();
     if (panelBtns.size() < 3) return;
     eng::Node* b = panelBtns[2].get();
@@ -147,7 +147,7 @@ void MainMenu::OnClickMe(eng::Node*) {
         return;
     }
     msgui::openView(static_cast<int>(VID::LoadingScene), static_cast<int>(VID::MainMenu));
-    NotifyObserver(EventName::DisplayObject, fw::Args{false});
+    NotifyObserver(events::DisplayObject{false});
 }
 
 Panel3* MainMenu::panel3() const {
@@ -168,7 +168,7 @@ void MainMenu::OnClickClose(eng::Node*) {
             }
         }
     } else {
-        NotifyObserver(EventName::DisplayObject, fw::Args{false});
+        NotifyObserver(events::DisplayObject{false});
     }
     CloseView(fw::Args{static_cast<int>(VID::MainMenu)});
 }

@@ -29,10 +29,10 @@ public:
 
     void ShowPanel(int i);
     void SelectTab(int i);
-    void UpdateMainLayer(const fw::UEvent& evt);
-    void OnRedTips(const fw::UEvent& evt);
+    void UpdateMainLayer();
+    void OnRedTips();
     // The header's tab name in the script just chosen.
-    void OnRefreshLanguage(const fw::UEvent& evt);
+    void OnRefreshLanguage();
     // Number on a tab's red dot (0: hidden).
     static int waitingCount();
     static int friendTalkCount();

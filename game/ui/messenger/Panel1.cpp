@@ -12,7 +12,7 @@
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/utils/TimeUtils.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
@@ -23,7 +23,6 @@
 
 namespace {
 
-bool awaitsPlayer(int state) { return state == RoleState::Wait_to_replay || state == RoleState::STATE_WAIT; }
 
 int roleIdOf(eng::Node* item) {
     auto* b = item ? item->getComponent<fw::BaseButton>() : nullptr;
@@ -51,7 +50,7 @@ std::vector<RoleData*> Panel1::displayOrder(std::vector<RoleData>& roles) {
             if (roles[j].UpdateTime < roles[j + 1].UpdateTime) std::swap(roles[j], roles[j + 1]);
     std::vector<RoleData*> order;
     for (RoleData& r : roles) {
-        if (awaitsPlayer(r.State)) order.insert(order.begin(), &r);
+        if (chat::awaitsPlayer(r.State)) order.insert(order.begin(), &r);
         else order.push_back(&r);
     }
     return order;
@@ -106,8 +105,8 @@ std::string Panel1::shownReply(const std::string& reply, int audioId) {
 
 void Panel1::onFirstShown() {
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->AddEventListener(EventName::ADD_ROLE, fw::Listener::bind(this, &Panel1::OnAddChatItem));
-        bus->AddEventListener(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
+        bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
         _listening = true;
     }
     eng::Weak<Panel1> self(this);
@@ -122,8 +121,8 @@ void Panel1::onFirstShown() {
 void Panel1::onDestroyed() {
     if (!_listening) return;
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->RemoveEventListener(EventName::ADD_ROLE, fw::Listener::bind(this, &Panel1::OnAddChatItem));
-        bus->RemoveEventListener(EventName::ROLE_TALK_REPLY, fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
+        bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
     }
     _listening = false;
 }
@@ -193,8 +192,8 @@ void Panel1::iconAndName(int roleId, TalkConfig& cfg) const {
     }
 }
 
-void Panel1::OnAddChatItem(const fw::UEvent& evt) {
-    const int roleId = evt.eventParams.getInt(0);
+void Panel1::OnAddChatItem(const events::AddRole& e) {
+    const int roleId = e.roleId;
     RoleData* role = msgui::role(roleId);
     eng::Log::debug("Panel1 ADD_ROLE " + std::to_string(roleId) + " " +
                    (role ? rec::toJson(*role).dump() : std::string("null")));
@@ -215,9 +214,8 @@ void Panel1::OnAddChatItem(const fw::UEvent& evt) {
     role_item_list.insert(role_item_list.begin(), eng::Weak<eng::Node>(item));
 }
 
-void Panel1::OnUpdateChatItem(const fw::UEvent& evt) {
-    const fw::Args& p = evt.eventParams;
-    const int roleId = p.getInt(0), talkId = p.getInt(1), index = p.getInt(2);
+void Panel1::OnUpdateChatItem(const events::RoleTalkReply& e) {
+    const int roleId = e.roleId, talkId = e.talkId, index = e.index;
     eng::Node* item = itemOf(roleId);
     if (!item) return;
     TalkConfig cfg;
@@ -228,7 +226,7 @@ void Panel1::OnUpdateChatItem(const fw::UEvent& evt) {
         cfg.audio_id = line->audioid < 0 ? 0 : line->audioid;
     }
     cfg.red_1 = 1;
-    cfg.time_label = p.getString(3);
+    cfg.time_label = e.time;
     UpdateItem(item, cfg);
     // The newest line goes on top, in the list and on screen, as a messenger does.
     for (auto it = role_item_list.begin(); it != role_item_list.end(); ++it)
@@ -250,6 +248,6 @@ void Panel1::OnClickItem(eng::Node* item) {
         msgui::openView(static_cast<int>(VID::ChatFail), static_cast<int>(VID::MainMenu), fw::Args{roleId, talkId, false});
         return;
     }
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(EventName::DisplayObject, fw::Args{false});
+    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::DisplayObject{false});
     msgui::openView(static_cast<int>(VID::ChatView), static_cast<int>(VID::MainMenu), fw::Args{roleId, talkId});
 }

@@ -7,7 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "framework/mgr/UEvent.h"
+#include "game/config/Events.h"
 #include "game/ui/messenger/TalkConfig.h"
 #include "game/ui/common/TemplateRows.h"
 
@@ -35,8 +35,8 @@ public:
     eng::Node* itemOf(int roleId) const;
     bool isBuilt() const { return _built; }
 
-    void OnAddChatItem(const fw::UEvent& evt);
-    void OnUpdateChatItem(const fw::UEvent& evt);
+    void OnAddChatItem(const events::AddRole& e);
+    void OnUpdateChatItem(const events::RoleTalkReply& e);
     void OnClickItem(eng::Node* item);
 
     void onFirstShown() override;

@@ -7,7 +7,7 @@
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
 #include "framework/mgr/ObserverMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
@@ -39,14 +39,14 @@ void Panel3::onFirstShown() {
     msgui::onClick(btnGongYouQuan.get(), fw::Listener::bind(this, &Panel3::OnClickCircle));
     msgui::onClick(btnCard.get(), fw::Listener::bind(this, &Panel3::OnClickCard));
     msgui::onClick(btnSetting.get(), fw::Listener::bind(this, &Panel3::OnClickSetting));
-    OnRedTips(fw::UEvent());
+    OnRedTips();
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->AddEventListener(EventName::GONGYOUQUANRED, fw::Listener::bind(this, &Panel3::OnRedTips));
-        bus->AddEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &Panel3::refreshProfile));
-        bus->AddEventListener(EventName::ROLE_UPLEVEL, fw::Listener::bind(this, &Panel3::refreshProfile));
+        bus->AddEventListener<events::GongYouQuanRed>(fw::Listener::bind(this, &Panel3::OnRedTips));
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel3::refreshProfile));
+        bus->AddEventListener<events::RoleUplevel>(fw::Listener::bind(this, &Panel3::refreshProfile));
         _listening = true;
     }
-    refreshProfile(fw::UEvent());
+    refreshProfile();
     eng::Weak<Panel3> self(this);
     TemplateRows::load(rowTemplate, [self](const std::shared_ptr<eng::TemplateAsset>& t) {
         Panel3* p = self.get();
@@ -60,15 +60,15 @@ void Panel3::onFirstShown() {
 void Panel3::onDestroyed() {
     if (!_listening) return;
     if (auto* bus = fw::ObserverMgr::Instance()) {
-        bus->RemoveEventListener(EventName::GONGYOUQUANRED, fw::Listener::bind(this, &Panel3::OnRedTips));
-        bus->RemoveEventListener(EventName::RefreshLanguage, fw::Listener::bind(this, &Panel3::refreshProfile));
-        bus->RemoveEventListener(EventName::ROLE_UPLEVEL, fw::Listener::bind(this, &Panel3::refreshProfile));
+        bus->RemoveEventListener<events::GongYouQuanRed>(fw::Listener::bind(this, &Panel3::OnRedTips));
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel3::refreshProfile));
+        bus->RemoveEventListener<events::RoleUplevel>(fw::Listener::bind(this, &Panel3::refreshProfile));
     }
     _listening = false;
 }
 
 // The head of the page: the player's portrait, rank title and the panel's title.
-void Panel3::refreshProfile(const fw::UEvent&) {
+void Panel3::refreshProfile() {
     UserData* u = msgui::user();
     const int lv = u ? u->GetRoleLevel() : 1;
     if (DataMgr* data = msgui::data()) msgui::setText(levelName.get(), data->GetCharacterTitle(lv));
@@ -76,7 +76,7 @@ void Panel3::refreshProfile(const fw::UEvent&) {
     msgui::setText(title.get(), TextStrUtils::GetString(isShowCollection ? kCollectionTitle : kProfileTitle));
 }
 
-void Panel3::OnRedTips(const fw::UEvent&) {
+void Panel3::OnRedTips() {
     UserData* u = msgui::user();
     msgui::setActive(red.get(), u && u->GetTrendsCircle());
 }

@@ -5,7 +5,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Weak.h"
-#include "framework/mgr/UEvent.h"
 #include "game/ui/common/TemplateRows.h"
 
 namespace eng { class Node; }
@@ -24,7 +23,7 @@ public:
 
     void showPanel(bool showCollection);
     void InitCollection();
-    void OnRedTips(const fw::UEvent& evt);
+    void OnRedTips();
     void ShowSetting();
     void HideSetting();
     int collectionCount() const { return _rowsMade; }
@@ -41,7 +40,7 @@ public:
     const eng::FieldTable* fields() const override;
 
 private:
-    void refreshProfile(const fw::UEvent& evt);
+    void refreshProfile();
     TemplateRows _rows;
     bool _listening = false;
     bool _wantCollection = false;

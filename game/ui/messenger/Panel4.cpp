@@ -11,7 +11,7 @@
 #include "framework/utils/CacheUtils.h"
 #include "framework/utils/FBUtils.h"
 #include "framework/utils/LanguageUtils.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/LanguageType.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
@@ -125,7 +125,7 @@ void Panel4::OnLanguageSelect(int index) {
     fw::LanguageUtils::SetDeviceLanguage(lan);
     fw::CacheUtils::saveData(kLanguageKey, lan);
     RefreshLabels();
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(EventName::RefreshLanguage, fw::Args{});
+    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
     msgui::openView(static_cast<int>(VID::InGameLoading), static_cast<int>(VID::UINone));
     if (DataMgr* data = msgui::data())
         data->LoadLanguageCfg([] { msgui::closeView(static_cast<int>(VID::InGameLoading)); });

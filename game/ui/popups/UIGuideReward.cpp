@@ -5,7 +5,7 @@
 #include "engine/ui/Text.h"
 #include "framework/base/Listener.h"
 #include "framework/mgr/SFXMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/SFXID.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
@@ -46,7 +46,7 @@ void UIGuideReward::OnClickConfirm(eng::Node*) {
         u->AddGold(_gold);
         u->AddCoin(_coin);
     }
-    NotifyObserver(EventName::BIGMAPRURUSHTASK, fw::Args{true});
-    NotifyObserver(EventName::PLAYERGOLDANI);
+    NotifyObserver(events::BigMapRushTask{true});
+    NotifyObserver(events::PlayerGoldAni{});
     CloseView();
 }

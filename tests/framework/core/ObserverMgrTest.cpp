@@ -1,9 +1,11 @@
+#include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "CoreFixture.h"
 #include "framework/mgr/ObserverMgr.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 
 using fw::Listener;
 using fw::ObserverMgr;
@@ -11,12 +13,37 @@ using fw::UEvent;
 
 namespace {
 
+struct Ping {
+    static constexpr const char* eventName = "PING";
+    int n = 0;
+};
+struct Pong {
+    static constexpr const char* eventName = "PONG";
+    int n = 0;
+};
+// Another shape under Ping's name: what a wrong payload would look like.
+struct FakePing {
+    static constexpr const char* eventName = "PING";
+    std::string text;
+};
+
 struct Receiver {
     std::vector<std::string>* log = nullptr;
     std::string name;
-    void OnEvent(const UEvent& e) { log->push_back(name + ":" + e.eventType); }
-    void OnOther(const UEvent& e) { log->push_back(name + "-other"); }
+    void OnEvent(const Ping& e) { log->push_back(name + ":" + std::to_string(e.n)); }
+    void OnOther(const Ping&) { log->push_back(name + "-other"); }
+    void OnPong(const Pong&) { log->push_back(name + "-pong"); }
+    void OnAny() { log->push_back(name + "-any"); }
 };
+
+// A handler of one payload cannot be added for another: it does not compile.
+template <class P, class Handler>
+concept Subscribable = requires(ObserverMgr& bus, Handler h) { bus.AddEventListener<P>(h); };
+static_assert(Subscribable<Ping, fw::Delegate<const Ping&>>);
+static_assert(Subscribable<Ping, fw::Delegate<>>, "a handler that reads nothing may follow any event");
+static_assert(!Subscribable<Ping, fw::Delegate<const Pong&>>);
+static_assert(!Subscribable<Ping, fw::Delegate<const FakePing&>>);
+static_assert(!Subscribable<events::PlayerTalkReply, fw::Delegate<const events::RoleTalkReply&>>);
 
 class ObserverMgrTest : public fwtest::CoreTest {
 protected:
@@ -33,48 +60,50 @@ TEST_F(ObserverMgrTest, IdentityIsReceiverAndMethod) {
     EXPECT_EQ(Listener::bind(&a, &Receiver::OnEvent), Listener::bind(&a, &Receiver::OnEvent));
     EXPECT_FALSE(Listener::bind(&a, &Receiver::OnEvent) == Listener::bind(&b, &Receiver::OnEvent));
     EXPECT_FALSE(Listener::bind(&a, &Receiver::OnEvent) == Listener::bind(&a, &Receiver::OnOther));
-    auto f = [](const UEvent&) {};
+    auto f = [](const Ping&) {};
     auto c1 = Listener::fromLambda(&a, f);
     EXPECT_FALSE(c1 == Listener::fromLambda(&a, f));  // closures are each their own
     EXPECT_EQ(c1, c1);
     EXPECT_EQ(c1.receiver(), &a);
 
-    // A fresh binding removes the one added earlier.
-    bus->AddEventListener("E", Listener::bind(&a, &Receiver::OnEvent));
-    bus->AddEventListener("E", Listener::bind(&b, &Receiver::OnEvent));
-    bus->RemoveEventListener("E", Listener::bind(&a, &Receiver::OnEvent));
-    bus->DispatchEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"b:E"}));
+    // A fresh binding removes the one added earlier, typed or reading nothing.
+    bus->AddEventListener(Listener::bind(&a, &Receiver::OnEvent));
+    bus->AddEventListener(Listener::bind(&b, &Receiver::OnEvent));
+    bus->AddEventListener<Ping>(Listener::bind(&a, &Receiver::OnAny));
+    bus->RemoveEventListener(Listener::bind(&a, &Receiver::OnEvent));
+    bus->RemoveEventListener<Ping>(Listener::bind(&a, &Receiver::OnAny));
+    bus->DispatchEvent(Ping{7});
+    EXPECT_EQ(log, (std::vector<std::string>{"b:7"}));
 }
 
 TEST_F(ObserverMgrTest, DuplicatesRunTwiceAndRemovalTakesTheLastOccurrence) {
     Receiver a{&log, "a"}, b{&log, "b"};
     auto la = Listener::bind(&a, &Receiver::OnEvent);
-    bus->AddEventListener("E", la);
-    bus->AddEventListener("E", Listener::bind(&b, &Receiver::OnEvent));
-    bus->AddEventListener("E", la);
-    bus->DispatchEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:E", "b:E", "a:E"}));
+    bus->AddEventListener(la);
+    bus->AddEventListener(Listener::bind(&b, &Receiver::OnEvent));
+    bus->AddEventListener(la);
+    bus->DispatchEvent(Ping{1});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:1", "b:1", "a:1"}));
 
     log.clear();
-    bus->RemoveEventListener("E", la);  // the last "a" goes, the first stays before "b"
-    bus->DispatchEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"a:E", "b:E"}));
+    bus->RemoveEventListener(la);  // the last "a" goes, the first stays before "b"
+    bus->DispatchEvent(Ping{2});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:2", "b:2"}));
 
-    // Removing something never added, or from an unknown name, changes nothing.
-    bus->RemoveEventListener("E", Listener::bind(&a, &Receiver::OnOther));
-    bus->RemoveEventListener("Unknown", la);
-    EXPECT_EQ(bus->listenerCount("E"), 2);
-    EXPECT_FALSE(bus->HasListener("Unknown"));
+    // Removing something never added, or from another event, changes nothing.
+    bus->RemoveEventListener(Listener::bind(&a, &Receiver::OnOther));
+    bus->RemoveEventListener(Listener::bind(&a, &Receiver::OnPong));
+    EXPECT_EQ(bus->listenerCount("PING"), 2);
+    EXPECT_FALSE(bus->HasListener("PONG"));
 }
 
 TEST_F(ObserverMgrTest, EntryStaysAfterLastRemoval) {
     Receiver a{&log, "a"};
     EXPECT_FALSE(bus->HasListener(EventName::ADD_ROLE));
-    bus->AddEventListener(EventName::ADD_ROLE, Listener::bind(&a, &Receiver::OnEvent));
-    bus->RemoveEventListener(EventName::ADD_ROLE, Listener::bind(&a, &Receiver::OnEvent));
+    bus->AddEventListener<events::AddRole>(Listener::bind(&a, &Receiver::OnAny));
+    bus->RemoveEventListener<events::AddRole>(Listener::bind(&a, &Receiver::OnAny));
     EXPECT_TRUE(bus->HasListener(EventName::ADD_ROLE));
-    bus->DispatchEvent(EventName::ADD_ROLE, {3});
+    bus->DispatchEvent(events::AddRole{3});
     bus->RemoveAll();
     EXPECT_TRUE(bus->HasListener(EventName::ADD_ROLE));
     EXPECT_TRUE(log.empty());
@@ -84,81 +113,117 @@ TEST_F(ObserverMgrTest, DispatchUsesTheListAsItWasWhenItBegan) {
     Receiver late{&log, "late"}, added{&log, "added"};
     auto lateL = Listener::bind(&late, &Receiver::OnEvent);
     auto addedL = Listener::bind(&added, &Receiver::OnEvent);
-    bus->AddEventListener("E", Listener::fromLambda(nullptr, [&](const UEvent&) {
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const Ping&) {
         log.push_back("first");
-        bus->RemoveEventListener("E", lateL);
-        bus->AddEventListener("E", addedL);
+        bus->RemoveEventListener(lateL);
+        bus->AddEventListener(addedL);
     }));
-    bus->AddEventListener("E", lateL);
+    bus->AddEventListener(lateL);
 
-    bus->DispatchEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "late:E"}));  // removed, still called; added, not yet
+    bus->DispatchEvent(Ping{1});
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "late:1"}));  // removed, still called; added, not yet
 
     log.clear();
-    bus->DispatchEvent("E");
-    EXPECT_EQ(log, (std::vector<std::string>{"first", "added:E"}));  // its second copy waits a dispatch
+    bus->DispatchEvent(Ping{2});
+    EXPECT_EQ(log, (std::vector<std::string>{"first", "added:2"}));  // its second copy waits a dispatch
 }
 
 TEST_F(ObserverMgrTest, ReentrantDispatchCompletesBeforeTheOuterGoesOn) {
-    bus->AddEventListener("Outer", Listener::fromLambda(nullptr, [&](const UEvent& e) {
-        log.push_back("outer1:" + std::to_string(e.eventParams.getInt(0)));
-        bus->DispatchEvent("Inner", {e.eventParams.getInt(0) + 1});
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const Ping& e) {
+        log.push_back("outer1:" + std::to_string(e.n));
+        bus->DispatchEvent(Pong{e.n + 1});
     }));
-    bus->AddEventListener("Outer", Listener::fromLambda(nullptr, [&](const UEvent&) { log.push_back("outer2"); }));
-    bus->AddEventListener("Inner", Listener::fromLambda(nullptr, [&](const UEvent& e) {
-        log.push_back("inner:" + std::to_string(e.eventParams.getInt(0)));
-    }));
-    bus->DispatchEvent("Outer", {1});
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const Ping&) { log.push_back("outer2"); }));
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const Pong& e) { log.push_back("inner:" + std::to_string(e.n)); }));
+    bus->DispatchEvent(Ping{1});
     EXPECT_EQ(log, (std::vector<std::string>{"outer1:1", "inner:2", "outer2"}));
 }
 
 TEST_F(ObserverMgrTest, SendersAndThrowingListener) {
     const void* seen = nullptr;
     int after = 0;
-    bus->AddEventListener("E", Listener::fromLambda(nullptr, [&](const UEvent& e) {
+    bus->AddEventListener("PING", Listener::fromLambda(nullptr, [&](const UEvent& e) {
         seen = e.target.empty() ? nullptr : e.target[0];
     }));
-    bus->DispatchEvent("E");
+    bus->DispatchEvent(Ping{});
     EXPECT_EQ(seen, bus);
     int sender = 0;
-    bus->DispatchEvent(UEvent("E"), {&sender});
+    bus->DispatchEvent(Ping{}, {&sender});
     EXPECT_EQ(seen, &sender);
 
     // A throwing listener stops the dispatch and the error reaches the sender.
-    bus->AddEventListener("T", Listener::fromLambda(nullptr, [](const UEvent&) { throw std::runtime_error("x"); }));
-    bus->AddEventListener("T", Listener::fromLambda(nullptr, [&](const UEvent&) { ++after; }));
-    EXPECT_THROW(bus->DispatchEvent("T"), std::runtime_error);
+    bus->AddEventListener(Listener::fromLambda(nullptr, [](const Pong&) { throw std::runtime_error("x"); }));
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const Pong&) { ++after; }));
+    EXPECT_THROW(bus->DispatchEvent(Pong{}), std::runtime_error);
     EXPECT_EQ(after, 0);
 }
 
-TEST_F(ObserverMgrTest, CoinEventsAreTheGoldEvents) {
-    int gold = 0;
-    bus->AddEventListener(EventName::User_OnChangeUserGold,
-                          Listener::fromLambda(nullptr, [&](const UEvent& e) { gold += e.eventParams.getInt(1); }));
-    bus->DispatchEvent(EventName::User_OnChangeUserCoin, {true, 5});
-    EXPECT_EQ(gold, 5);
-    EXPECT_STREQ(EventName::User_OnUserCoinShortage, "User_OnUserGoldShortage");
+TEST_F(ObserverMgrTest, AMismatchedPayloadNeverReachesAHandler) {
+    Receiver a{&log, "a"};
+    bus->AddEventListener(Listener::bind(&a, &Receiver::OnEvent));
+    // The name is Ping's: another shape under it is refused at the sender...
+    EXPECT_THROW(bus->DispatchEvent(FakePing{"hello"}), fw::PayloadMismatch);
+    // ...and at a listener that would read it.
+    EXPECT_THROW(bus->AddEventListener(Listener::fromLambda(nullptr, [&](const FakePing&) { log.push_back("fake"); })),
+                 fw::PayloadMismatch);
+    EXPECT_TRUE(log.empty()) << "no handler ran";
+    EXPECT_EQ(bus->listenerCount("PING"), 1);
+
+    // An observer of the name sees the payload's type and reads it only as what it is.
+    const Ping* asPing = nullptr;
+    const FakePing* asFake = nullptr;
+    bus->AddEventListener("PING", Listener::fromLambda(nullptr, [&](const UEvent& e) {
+        asPing = e.payload<Ping>();
+        asFake = e.payload<FakePing>();
+    }));
+    bus->DispatchEvent(Ping{4});
+    EXPECT_EQ(log, (std::vector<std::string>{"a:4"}));
+    EXPECT_NE(asPing, nullptr);
+    EXPECT_EQ(asFake, nullptr);
+
+    // A wrong payload wrapped by hand reaches the typed handler's guard, not its body.
+    const fw::EventDelegate guarded = ObserverMgr::typed(Listener::bind(&a, &Receiver::OnEvent));
+    const FakePing fake{"x"};
+    EXPECT_THROW(guarded(UEvent(fake)), fw::PayloadMismatch);
+    EXPECT_EQ(log.size(), 1u);
+}
+
+TEST_F(ObserverMgrTest, EveryEventOfTheTableHasOnePayloadAndTheCoinEventsAreTheGoldEvents) {
+    std::multiset<std::string> payloadNames;
+    std::apply([&](auto... p) { (payloadNames.insert(decltype(p)::eventName), ...); }, events::All{});
     int count = 0;
     const char* const* names = EventName::all(count);
     EXPECT_EQ(count, 28);
-    for (int i = 0; i < count; ++i)
-        for (int j = i + 1; j < count; ++j) EXPECT_STRNE(names[i], names[j]);
+    std::multiset<std::string> tableNames(names, names + count);
+    EXPECT_EQ(payloadNames, tableNames) << "one payload struct per event name, no name twice";
+
+    int gold = 0;
+    bool coin = false;
+    bus->AddEventListener(Listener::fromLambda(nullptr, [&](const events::UserGoldChanged& e) {
+        gold += e.amount;
+        coin = e.coin;
+    }));
+    bus->DispatchEvent(events::UserGoldChanged{true, 5, true});
+    EXPECT_EQ(gold, 5);
+    EXPECT_TRUE(coin);
+    EXPECT_STREQ(EventName::User_OnChangeUserCoin, events::UserGoldChanged::eventName);
+    EXPECT_STREQ(EventName::User_OnUserCoinShortage, "User_OnUserGoldShortage");
 }
 
 TEST_F(ObserverMgrTest, DestroyedComponentIsNotCalled) {
     struct Widget : eng::Component {
         int* hits = nullptr;
-        void OnEvent(const UEvent&) { ++*hits; }
+        void OnEvent(const Ping&) { ++*hits; }
     };
     int hits = 0;
     eng::Node* n = eng::Node::create("w");
     auto* w = n->addComponent<Widget>();
     w->hits = &hits;
-    bus->AddEventListener("E", Listener::bind(w, &Widget::OnEvent));
-    bus->DispatchEvent("E");
+    bus->AddEventListener(Listener::bind(w, &Widget::OnEvent));
+    bus->DispatchEvent(Ping{});
     eng::Node::destroy(n);
     frame(0.1f);  // the node is freed at the end of this frame
-    bus->DispatchEvent("E");  // a listener left behind by a careless owner does nothing
+    bus->DispatchEvent(Ping{});  // a listener left behind by a careless owner does nothing
     EXPECT_EQ(hits, 1);
 }
 

@@ -42,7 +42,7 @@ protected:
         fw::AdsManager::usePlatform(nullptr);
         fw::AdsManager::Create()->Init();
         fw::AdsUtils::Create();
-        blocks = &listen("blocktouch");
+        blocks = &listen<fw::BlockTouch>();
     }
     void TearDown() override {
         fw::AdsManager::usePlatform(nullptr);
@@ -56,10 +56,10 @@ protected:
     }
     std::vector<bool> blockValues() {
         std::vector<bool> v;
-        for (auto& a : *blocks) v.push_back(a.getBool(0));
+        for (auto& a : *blocks) v.push_back(a.block);
         return v;
     }
-    std::vector<fw::Args>* blocks = nullptr;
+    std::vector<fw::BlockTouch>* blocks = nullptr;
 };
 
 TEST_F(AdsTest, DesktopRewardSucceedsInsideTheCall) {

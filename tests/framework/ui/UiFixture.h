@@ -79,19 +79,21 @@ protected:
         for (const auto& l : eng::Log::lines()) n += l == line;
         return n;
     }
-    // Collects the payloads of one event name.
-    std::vector<fw::Args>& listen(const std::string& name) {
-        auto& out = events[name];
+    // Collects the payloads of one event, in order.
+    template <class P>
+    std::vector<P>& listen() {
+        auto out = std::make_shared<std::vector<P>>();
+        probes.push_back(out);
         fw::ObserverMgr::Instance()->AddEventListener(
-            name, fw::Listener::fromLambda(nullptr, [&out](const fw::UEvent& e) { out.push_back(e.eventParams); }));
-        return out;
+            fw::Listener::fromLambda(nullptr, [raw = out.get()](const P& e) { raw->push_back(e); }));
+        return *out;
     }
 
     std::filesystem::path dir;
     std::unique_ptr<eng::AssetStore> store;
     std::unique_ptr<eng::SettingsStore> settings;
     eng::Node* uiRoot = nullptr;
-    std::map<std::string, std::vector<fw::Args>> events;
+    std::vector<std::shared_ptr<void>> probes;  // what listen() collects into
 };
 
 }  // namespace uitest

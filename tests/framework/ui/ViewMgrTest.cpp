@@ -2,12 +2,17 @@
 
 #include "engine/core/Canvas.h"
 #include "framework/base/IView.h"
+#include "framework/mgr/ViewEvents.h"
 #include "framework/mgr/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/config/VIEWCF.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace {
+
+struct Ping {
+    static constexpr const char* eventName = "PING";
+};
 
 // A view that records what the manager asked of it.
 class ProbeView : public fw::IView {
@@ -36,8 +41,8 @@ protected:
         vm->init(uiRoot, nullptr, nullptr, VIEWCF());
         for (const char* n : {"ChatView", "MainMenu", "SignIn", "UIRoleInfo", "BuildPalace"}) addView(n, "NONE");
         addView("Toast", "NONE");
-        opened = &listen("OPENUI");
-        closed = &listen("CLOSEUI");
+        opened = &listen<fw::ViewOpened>();
+        closed = &listen<fw::ViewClosed>();
     }
     void addView(const std::string& name, const std::string& popAni, bool autoCache = false) {
         writeAsset("Assets/Bundles/Templates/" + name + ".json", viewTemplate(name, popAni, autoCache));
@@ -54,8 +59,8 @@ protected:
     }
 
     fw::ViewMgr* vm = nullptr;
-    std::vector<fw::Args>* opened = nullptr;
-    std::vector<fw::Args>* closed = nullptr;
+    std::vector<fw::ViewOpened>* opened = nullptr;
+    std::vector<fw::ViewClosed>* closed = nullptr;
 };
 
 TEST_F(ViewMgrTest, OpensFromTemplateWithItsArgumentsAndAnnouncesIt) {
@@ -75,7 +80,7 @@ TEST_F(ViewMgrTest, OpensFromTemplateWithItsArgumentsAndAnnouncesIt) {
     EXPECT_TRUE(v->node()->activeSelf());
     EXPECT_TRUE(v->node()->getComponent<eng::Canvas>()->overrideSorting);
     ASSERT_EQ(opened->size(), 1u);
-    EXPECT_EQ((*opened)[0].getInt(0), static_cast<int>(VID::ChatView));
+    EXPECT_EQ((*opened)[0].uid, static_cast<int>(VID::ChatView));
 }
 
 TEST_F(ViewMgrTest, SortOrdersClimbPerLayerAndComeBackOnClose) {
@@ -112,8 +117,8 @@ TEST_F(ViewMgrTest, SecondOpenInTheSameFrameWaitsForTheFirst) {
     EXPECT_EQ(view(VID::MainMenu)->fromId, static_cast<int>(VID::ChatView));
     EXPECT_EQ(view(VID::MainMenu)->inits[0].getInt(0), 3);
     ASSERT_EQ(opened->size(), 2u);
-    EXPECT_EQ((*opened)[0].getInt(0), static_cast<int>(VID::ChatView));
-    EXPECT_EQ((*opened)[1].getInt(0), static_cast<int>(VID::MainMenu));
+    EXPECT_EQ((*opened)[0].uid, static_cast<int>(VID::ChatView));
+    EXPECT_EQ((*opened)[1].uid, static_cast<int>(VID::MainMenu));
 }
 
 TEST_F(ViewMgrTest, OpeningAnOpenToastRefreshesIt) {
@@ -169,7 +174,8 @@ TEST_F(ViewMgrTest, CloseAnimationsDecideWhenCloseUiIsSent) {
             frames(4, 0.02f);  // 0.14 s
             ASSERT_EQ(closed->size(), 1u);
         }
-        EXPECT_EQ((*closed)[0].getInt(0), 5);
+        EXPECT_EQ((*closed)[0].uid, static_cast<int>(c.id));
+        EXPECT_EQ((*closed)[0].list.getInt(0), 5) << "the closer's own list goes with it";
         frame();
         EXPECT_EQ(uiRoot->findChild(c.name), nullptr) << "destroyed";
     }
@@ -264,14 +270,14 @@ TEST_F(ViewMgrTest, ViewOwnsItsSubscriptionsJobsAndImages) {
     open(VID::ChatView);
     ProbeView* v = view(VID::ChatView);
     int heard = 0, jobs = 0;
-    v->RegisterObserver("PING", fw::Listener::fromLambda(v, [&](const fw::UEvent&) { ++heard; }));
+    v->RegisterObserver(fw::Listener::fromLambda(v, [&](const Ping&) { ++heard; }));
     v->ScheduleOnce(fw::Listener::fromLambda(v, [&] { ++jobs; }), 0.5f);
-    fw::ObserverMgr::Instance()->DispatchEvent("PING");
+    fw::ObserverMgr::Instance()->DispatchEvent(Ping{});
     EXPECT_EQ(heard, 1);
     v->CloseView();
     frames(60);
     EXPECT_EQ(jobs, 0) << "jobs end with the close";
-    fw::ObserverMgr::Instance()->DispatchEvent("PING");
+    fw::ObserverMgr::Instance()->DispatchEvent(Ping{});
     EXPECT_EQ(heard, 1) << "listeners end with the node";
     EXPECT_EQ(fw::ObserverMgr::Instance()->listenerCount("PING"), 0);
 }

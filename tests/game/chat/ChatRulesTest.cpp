@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/datas/ChatRules.h"
 #include "tests/game/chat/ChatFixture.h"
 
@@ -11,11 +11,11 @@ class ChatRules : public chattest::ChatFixture {
 protected:
     void SetUp() override {
         ChatFixture::SetUp();
-        skulls = &listen(EventName::ROLE_SKULL);
-        uplevels = &listen(EventName::ROLE_UPLEVEL);
-        progress = &listen(EventName::OnUpdateChatProgress);
-        replies = &listen(EventName::PLAYER_TALK_REPLY);
-        lines = &listen(EventName::ROLE_TALK_REPLY);
+        skulls = &listen<events::RoleSkull>();
+        uplevels = &listen<events::RoleUplevel>();
+        progress = &listen<events::ChatProgress>();
+        replies = &listen<events::PlayerTalkReply>();
+        lines = &listen<events::RoleTalkReply>();
     }
     // Answers the final question (line 9) of role 3 after setting the score before it.
     void answerFinal(int role, int talk, int loverBefore, int choose) {
@@ -23,7 +23,11 @@ protected:
         user().GetTalkById(role, talk)->Lover = loverBefore;
         user().ChatReplyRecord(role, talk, 9, choose);
     }
-    std::vector<fw::Args>*skulls, *uplevels, *progress, *replies, *lines;
+    std::vector<events::RoleSkull>* skulls;
+    std::vector<events::RoleUplevel>* uplevels;
+    std::vector<events::ChatProgress>* progress;
+    std::vector<events::PlayerTalkReply>* replies;
+    std::vector<events::RoleTalkReply>* lines;
 };
 
 TEST_F(ChatRules, OrdinaryReplyCostsTwoGoldOrTheLastOneAndSetsTheWait) {
@@ -81,8 +85,9 @@ TEST_F(ChatRules, StaleOrUnknownRepliesCostNothingAndChangeNothing) {
     EXPECT_EQ(user().GetGold(), 8);
     EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Choose, 0);
     ASSERT_EQ(replies->size(), 1u);
-    EXPECT_EQ((*replies)[0].getInt(2), 3);
-    EXPECT_EQ((*replies)[0].getString(4), "18:00");
+    EXPECT_EQ((*replies)[0].index, 3);
+    EXPECT_EQ((*replies)[0].time, "18:00");
+    EXPECT_FALSE((*replies)[0].isFinal);
 }
 
 TEST_F(ChatRules, ScoreNeverDropsBelowZero) {
@@ -91,7 +96,7 @@ TEST_F(ChatRules, ScoreNeverDropsBelowZero) {
     user().ChatReplyRecord(3, 1, 1, 2);  // -10
     EXPECT_EQ(user().GetTalkById(3, 1)->Lover, 0);
     ASSERT_EQ(progress->size(), 1u);
-    EXPECT_EQ((*progress)[0].getInt(2), 0);
+    EXPECT_EQ((*progress)[0].lover, 0);
 }
 
 TEST_F(ChatRules, FinalReplyCostsOneGoldAndLosesBelowThePassScore) {
@@ -101,7 +106,7 @@ TEST_F(ChatRules, FinalReplyCostsOneGoldAndLosesBelowThePassScore) {
     const RoleData& r = *user().GetCharaById(3);
     EXPECT_EQ(r.State, RoleState::STATE_DEFEAT);
     ASSERT_EQ(skulls->size(), 1u);
-    EXPECT_EQ((*skulls)[0].getInt(0), 3);
+    EXPECT_EQ((*skulls)[0].roleId, 3);
     EXPECT_TRUE(user().GetFriendRole().empty());
     EXPECT_EQ(user().GetCharaById(4), nullptr);
     EXPECT_TRUE(eng::Log::contains("LotEvent 3_score_5"));
@@ -141,7 +146,8 @@ TEST_F(ChatRules, WinningTheFirstTalkGoesOnGrantsTheRankAndPublishesThePostOnce)
     EXPECT_EQ(r.State, RoleState::Wait_to_replay) << "the same role goes straight on to its next talk";
     EXPECT_EQ(user().GetRoleLevel(), 2);
     ASSERT_EQ(uplevels->size(), 1u);
-    EXPECT_EQ((*uplevels)[0].getString(0), "晋为答应");
+    EXPECT_EQ((*uplevels)[0].uplevelTips, "晋为答应");
+    EXPECT_EQ((*uplevels)[0].level, 2);
     ASSERT_EQ(user().GetPlayRecollectionData().size(), 2u);
     EXPECT_EQ(user().GetPlayRecollectionData()[1].Level, 2);
     EXPECT_TRUE(eng::Log::contains("LotEvent roleLevel2"));
@@ -173,8 +179,8 @@ TEST_F(ChatRules, TickDeliversDueLinesInOrderAndFollowsTheEnds) {
     EXPECT_TRUE(lines->empty()) << "not due before 25 seconds";
     tick(1);
     ASSERT_EQ(lines->size(), 1u);
-    EXPECT_EQ((*lines)[0].getInt(2), 2);
-    EXPECT_EQ((*lines)[0].getString(3), "18:00");
+    EXPECT_EQ((*lines)[0].index, 2);
+    EXPECT_EQ((*lines)[0].time, "18:00");
     const RoleData& r = *user().GetCharaById(3);
     EXPECT_EQ(r.State, RoleState::Wait_to_replay);
     EXPECT_EQ(r.UpdateTime, now());
@@ -193,6 +199,119 @@ TEST_F(ChatRules, TickDeliversDueLinesInOrderAndFollowsTheEnds) {
     user().SetRoleState(3, RoleState::reply);
     tick(1);
     EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 11) << "Lover 10 < 20: the lost line (lost_index - 1)";
+}
+
+TEST_F(ChatRules, AReplyIsStoredOnceThenAnnouncedWithItsOutcome) {
+    deliverUpTo(3, 1, 3);
+    user().GetData().gold = 10;
+    // Every listener, the gold ones too, runs after the whole reply is stored.
+    std::vector<std::string> seen;
+    auto storedChoice = [] {
+        UserData stored;
+        return stored.GetRoleLastTalk(3, 1)->Choose;
+    };
+    fw::ObserverMgr::Instance()->AddEventListener(fw::Listener::fromLambda(nullptr, [&](const events::UserGoldChanged&) {
+        seen.push_back("gold:" + std::to_string(storedChoice()));
+    }));
+    fw::ObserverMgr::Instance()->AddEventListener(fw::Listener::fromLambda(nullptr, [&](const events::PlayerTalkReply&) {
+        seen.push_back("reply:" + std::to_string(storedChoice()));
+    }));
+    user().ChatReplyRecord(3, 1, 3, 1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"gold:1", "gold:1", "reply:1"}));
+    ASSERT_EQ(replies->size(), 1u);
+    const events::PlayerTalkReply& r = (*replies)[0];
+    EXPECT_EQ(r.text, "尚可") << "the reply's words travel with it";
+    EXPECT_FALSE(r.isFinal);
+    EXPECT_FALSE(r.offersRewards);
+
+    // The final question tells its outcome: lost, won, won with a rank.
+    struct Case {
+        int role, loverBefore, choose;
+        bool won, rankGained;
+    } cases[] = {{3, 0, 1, false, false}, {2, 10, 0, true, false}, {1, 20, 0, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role);
+        replies->clear();
+        answerFinal(c.role, 1, c.loverBefore, c.choose);
+        ASSERT_EQ(replies->size(), 1u);
+        EXPECT_TRUE((*replies)[0].isFinal);
+        EXPECT_EQ((*replies)[0].won, c.won);
+        EXPECT_EQ((*replies)[0].rankGained, c.rankGained);
+    }
+}
+
+TEST_F(ChatRules, TheOpenChatSeesItsLinesAndLetsTheRoleTypeOn) {
+    user().GetData().gold = 20;
+    deliverUpTo(3, 1, 1);
+    user().ChatReplyRecord(3, 1, 1, 0);
+    tick(25);  // line 2 needs no reply, but nobody has the chat open
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 2);
+    tick(60);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 2) << "a line with no reply waits for its chat";
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::Wait_to_replay);
+
+    // Opening shows the newest line: the role types on, and the next line comes in 5 seconds.
+    user().OpenChat(3, 1);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::reply);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, now() + 5);
+    tick(5);  // line 3, a question, arrives in the open chat: seen, and waiting for the player
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 3);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::STATE_WAIT);
+    {
+        UserData stored;
+        EXPECT_EQ(stored.GetCharaById(3)->State, RoleState::STATE_WAIT) << "stored with the line";
+    }
+
+    // Hurrying costs 4 gold and skips the wait; the line after it that needs no reply is
+    // followed at once, until a question comes.
+    user().ChatReplyRecord(3, 1, 3, 0);
+    const int gold = user().GetGold();
+    EXPECT_TRUE(user().HurryChat(3, 1));
+    EXPECT_EQ(user().GetGold(), gold - 4);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, 0);
+    tick(1);  // line 4, no reply
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 4);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::reply);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, now());
+    tick(1);  // line 5, a question: the hurry is spent
+    user().ChatReplyRecord(3, 1, 5, 0);
+    tick(25);  // line 6, no reply
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, now() + 5);
+
+    // Short of gold, a hurry changes nothing.
+    user().GetData().gold = 3;
+    const std::int64_t next = user().GetCharaById(3)->NextTime;
+    EXPECT_FALSE(user().HurryChat(3, 1));
+    EXPECT_EQ(user().GetGold(), 3);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, next);
+
+    // The second chance is stored on the talk; a closed chat no longer moves its lines on.
+    user().UseSecondChance(3, 1);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, 0);
+    {
+        UserData stored;
+        EXPECT_TRUE(stored.GetTalkById(3, 1)->isCanSecend);
+    }
+    tick(1);  // line 7, a question
+    user().CloseChat(3, 1);
+    user().ChatReplyRecord(3, 1, 7, 0);
+    tick(25);  // line 8, no reply, in a closed chat
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 8);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::Wait_to_replay);
+}
+
+TEST_F(ChatRules, OpeningAFastRolesChatOrAnOldTalk) {
+    deliverUpTo(1, 1, 0);  // the first role answers within 2 seconds
+    user().OpenChat(1, 1);
+    EXPECT_EQ(user().GetCharaById(1)->NextTime, now() + 2);
+    user().CloseChat(1, 1);
+    // An older talk is only read again: it moves nothing.
+    deliverUpTo(3, 1, 2);
+    user().GetCharaById(3)->CurTalkId = 2;
+    user().GetCharaById(3)->NextTime = 77;
+    user().OpenChat(3, 1);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, 77);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::Wait_to_replay);
 }
 
 TEST_F(ChatRules, TickStopsAtARoleWithNoNextLine) {

@@ -4,7 +4,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/mgr/JobScheduler.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/common/TypewriterEffect.h"
 #include "game/datas/ChatRules.h"
 #include "game/ui/chat/ChatLayout.h"
@@ -279,13 +279,13 @@ TEST_F(ChatScreen, ScoreBarTurnsMagentaAtFifty) {
     ChatView* v = openChat(3, 1);
     ASSERT_NE(v, nullptr);
     auto* bar = v->_progressImg->getComponent<eng::Image>();
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::OnUpdateChatProgress, fw::Args{3, 1, 50});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ChatProgress{3, 1, 50, 60});
     EXPECT_FLOAT_EQ(bar->fillAmount, 50.0f / 60.0f);
     EXPECT_FLOAT_EQ(bar->color.g, 0.0f);
     EXPECT_EQ(v->_progressLbl->getComponent<eng::Text>()->text, "50");
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::OnUpdateChatProgress, fw::Args{3, 1, 49});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ChatProgress{3, 1, 49, 60});
     EXPECT_FLOAT_EQ(bar->color.g, 1.0f);
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::OnUpdateChatProgress, fw::Args{2, 1, 0});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ChatProgress{2, 1, 0, 60});
     EXPECT_EQ(v->_progressLbl->getComponent<eng::Text>()->text, "49") << "another role's score is ignored";
 }
 

@@ -13,6 +13,7 @@
 #include "framework/base/IManagerBase.h"
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/utils/CacheUtils.h"
+#include "game/config/Events.h"
 
 class DataFixture : public ::testing::Test {
 protected:
@@ -39,22 +40,19 @@ protected:
         eng::Clock::install(std::make_unique<eng::SystemClock>());
         std::filesystem::remove_all(_dir);
     }
-    // Records every dispatch of the names given, as "name:payload".
-    void watch(std::initializer_list<const char*> names) {
-        for (const char* n : names) {
-            std::string name = n;
-            fw::ObserverMgr::Instance()->AddEventListener(name, fw::Listener::fromLambda(this, [this, name](const fw::UEvent& e) {
-                std::string s = name + ":";
-                for (int i = 0; i < e.eventParams.size(); ++i) {
-                    const auto& a = e.eventParams.at(i);
-                    if (i) s += ",";
-                    if (a.type() == fw::ArgValue::Type::Bool) s += a.asBool() ? "true" : "false";
-                    else if (a.type() == fw::ArgValue::Type::String) s += a.asString();
-                    else s += std::to_string(a.asInt());
-                }
-                events.push_back(s);
-            }));
-        }
+    // Records every dispatch of P as "name:what", in order, with `what` told by `describe`.
+    template <class P, class F>
+    void watch(F describe) {
+        fw::ObserverMgr::Instance()->AddEventListener(fw::Listener::fromLambda(this, [this, describe](const P& e) {
+            events.push_back(std::string(P::eventName) + ":" + describe(e));
+        }));
+    }
+    // The gold and coin events, as "User_OnChangeUserGold:false,10".
+    void watchEconomy() {
+        auto b = [](bool v) { return std::string(v ? "true" : "false"); };
+        watch<events::UserGoldChanged>([b](const auto& e) { return b(e.added) + "," + std::to_string(e.amount); });
+        watch<events::UserGoldShortage>([](const auto& e) { return std::to_string(e.amount); });
+        watch<events::UpdateDiamond>([](const auto& e) { return std::to_string(e.gold); });
     }
 
     std::filesystem::path _dir;

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/base/Listener.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "tests/game/data/DataFixture.h"
@@ -14,7 +14,7 @@ class SaveRecords : public DataFixture {};
 }  // namespace
 
 TEST_F(SaveRecords, FirstLaunchCreatesTheStartingRecord) {
-    watch({EventName::ADD_ROLE});
+    watch<events::AddRole>([](const auto& e) { return std::to_string(e.roleId); });
     UserSaveUtil* save = UserSaveUtil::Create();
     ASSERT_TRUE(save->InitSaveLocalData());
     UserData& u = *save->GetUserData();
@@ -89,7 +89,7 @@ TEST_F(SaveRecords, OlderStoredRecordLoadsAndIsNotNew) {
 TEST_F(SaveRecords, GoldAndCoinOperations) {
     UserData u;
     u.GetData();
-    watch({EventName::User_OnChangeUserGold, EventName::User_OnUserGoldShortage, EventName::UPDATE_DIAMOND});
+    watchEconomy();
 
     u.GetData().gold = 10;
     EXPECT_TRUE(u.SubGold(10));

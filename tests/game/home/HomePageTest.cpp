@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/base/BaseButton.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -70,15 +70,15 @@ TEST_F(HomePageTest, NewMessageDotFollowsWaitingRolesWhenAViewCloses) {
     eng::Node* red = home->btnStart.get()->findChild("red");
     ASSERT_NE(red, nullptr);
     for (auto& r : user().GetRoleList()) r.State = RoleState::STATE_END;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::CLOSEUI, fw::Args{VID::MainMenu});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ViewClosed{static_cast<int>(VID::MainMenu), fw::Args{VID::MainMenu}});
     EXPECT_FALSE(red->activeSelf());
     user().GetRoleList().push_back(RoleData{});
     user().GetRoleList().back().RoleId = 2;
     user().GetRoleList().back().State = RoleState::Wait_to_replay;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::CLOSEUI, fw::Args{VID::MainMenu});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ViewClosed{static_cast<int>(VID::MainMenu), fw::Args{VID::MainMenu}});
     EXPECT_TRUE(red->activeSelf());
     user().GetRoleList().back().State = RoleState::STATE_END;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::CLOSEUI, fw::Args{VID::MainMenu});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::ViewClosed{static_cast<int>(VID::MainMenu), fw::Args{VID::MainMenu}});
     EXPECT_FALSE(red->activeSelf());
 }
 

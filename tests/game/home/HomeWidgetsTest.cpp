@@ -12,7 +12,7 @@
 #include "game/ui/common/IGameGlobal.h"
 #include "game/ui/home/widgets/SwipePageViewWithDots.h"
 #include "game/ui/home/TouchLayer.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {
@@ -152,10 +152,10 @@ TEST_F(HomeWidgets, TouchLayerSwallowsTapsOnlyWhileBlocked) {
     auto* layer = open<TouchLayer>(VID::TouchLayer);
     ASSERT_NE(layer, nullptr);
     EXPECT_FALSE(layer->blocking());
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::blocktouch, fw::Args{true});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::BlockTouch{true});
     EXPECT_TRUE(layer->blocking());
     EXPECT_TRUE(layer->btn.get()->enabled());
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::blocktouch, fw::Args{false});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::BlockTouch{false});
     EXPECT_FALSE(layer->blocking());
     EXPECT_FALSE(layer->btn.get()->enabled());
 }

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/base/BaseButton.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -66,23 +66,28 @@ TEST_F(TopLayerTest, CounterLagsWhilePiecesFlyAndASpendResetsItFromTheRecord) {
     pass(2);
     // Pieces that land after the reset add their share on top of it: the display runs ahead
     // until the next reset from the record.
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::UPDATE_DIAMOND);
+    fw::ObserverMgr::Instance()->DispatchEvent(events::UpdateDiamond{before + 90});
     EXPECT_EQ(top->shownGold(), before + 90);
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::UPDATE_DIAMOND, fw::Args{3});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::UpdateDiamond{3});
     EXPECT_EQ(top->shownGold(), 3);
 }
 
 TEST_F(TopLayerTest, CounterHidesInThePalaceAndMovesForTheMainMenu) {
     eng::Node* counter = top->btnGoldRect.get();
-    auto send = [](const char* name, VID vid) { fw::ObserverMgr::Instance()->DispatchEvent(name, fw::Args{vid}); };
-    send(EventName::OPENUI, VID::BuildPalace);
+    auto* bus = fw::ObserverMgr::Instance();
+    auto opened = [bus](VID vid) { bus->DispatchEvent(events::ViewOpened{static_cast<int>(vid)}); };
+    // A closer names itself in its close list; a close that names nobody moves nothing.
+    auto closed = [bus](VID vid) { bus->DispatchEvent(events::ViewClosed{static_cast<int>(vid), fw::Args{vid}}); };
+    opened(VID::BuildPalace);
     EXPECT_FALSE(counter->activeSelf());
-    send(EventName::CLOSEUI, VID::BuildPalace);
+    bus->DispatchEvent(events::ViewClosed{static_cast<int>(VID::BuildPalace), fw::Args{}});
+    EXPECT_FALSE(counter->activeSelf());
+    closed(VID::BuildPalace);
     EXPECT_TRUE(counter->activeSelf());
-    send(EventName::OPENUI, VID::MainMenu);
+    opened(VID::MainMenu);
     EXPECT_EQ(counter->anchoredPosition, top->_gamePos);
     EXPECT_TRUE(top->_isGameUIOpen);
-    send(EventName::CLOSEUI, VID::MainMenu);
+    closed(VID::MainMenu);
     EXPECT_EQ(counter->anchoredPosition, top->_homePos);
     EXPECT_FALSE(top->_isGameUIOpen);
 }
@@ -130,10 +135,10 @@ TEST_F(TopLayerTest, AfterTheFifthClaimTheButtonIsGoneAndANewDayStartsAgain) {
 TEST_F(TopLayerTest, HiddenButtonGroupStopsItsWiggleAndShowsItAgain) {
     auto* rot = top->buttonRotate.get();
     ASSERT_NE(rot, nullptr);
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::DisplayObject, fw::Args{false});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::DisplayObject{false});
     EXPECT_FALSE(top->_displayGb.get()->activeSelf());
     EXPECT_FALSE(rot->isPlaying());
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::DisplayObject, fw::Args{true});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::DisplayObject{true});
     EXPECT_TRUE(top->_displayGb.get()->activeSelf());
     EXPECT_TRUE(rot->isPlaying());
 }

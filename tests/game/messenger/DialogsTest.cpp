@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/base/BaseButton.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/dialogs/ChatAgain.h"
 #include "game/ui/dialogs/ChatFail.h"
 #include "game/ui/dialogs/Rewards.h"
@@ -244,7 +244,7 @@ TEST_F(TapGame, QuickTapsRevealTheClaimButtons) {
     EXPECT_TRUE(c->doublelinqubtn->activeSelf());
     EXPECT_FALSE(c->clickShow->activeSelf());
     const int gold = user().GetGold();
-    auto& home = listen(EventName::RefreshHome);
+    auto& home = listen<events::RefreshHome>();
     click(c->doublelinqubtn);
     click(c->btnClose);
     EXPECT_EQ(user().GetGold(), gold + 20) << "one claim per card";

@@ -4,7 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "framework/base/BaseButton.h"
 #include "framework/utils/CacheUtils.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/messenger/MainMenu.h"
 #include "game/ui/messenger/Panel3.h"
 #include "game/ui/messenger/Panel4.h"
@@ -38,30 +38,30 @@ TEST_F(MenuAndSettings, CountersCountAwaitingRolesAndCirclePosts) {
     // Counters follow the events.
     user().GetCharaById(3)->State = RoleState::Wait_to_replay;
     user().GetData().friendData.TalkNum = 4;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::UPDATE_FRIEND_TALK_NUM);
+    fw::ObserverMgr::Instance()->DispatchEvent(events::UpdateFriendTalkNum{});
     EXPECT_EQ(text(tabRed(m, 0), "num"), "3");
     EXPECT_TRUE(tabRed(m, 1)->activeSelf());
     EXPECT_EQ(text(tabRed(m, 1), "num"), "4");
     user().GetData().TrendsCircle = true;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::GONGYOUQUANRED);
+    fw::ObserverMgr::Instance()->DispatchEvent(events::GongYouQuanRed{});
     EXPECT_TRUE(tabRed(m, 2)->activeSelf());
     m->SelectTab(2);
     frames(2);
     EXPECT_TRUE(page(m)->red->activeSelf()) << "the page's circle button shows it too";
     user().GetData().TrendsCircle = false;
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::GONGYOUQUANRED);
+    fw::ObserverMgr::Instance()->DispatchEvent(events::GongYouQuanRed{});
     EXPECT_FALSE(tabRed(m, 2)->activeSelf());
     EXPECT_FALSE(page(m)->red->activeSelf());
 }
 
 TEST_F(MenuAndSettings, TabsSwitchPanelsAndTheTopBarPart) {
-    auto& shown = listen(EventName::DisplayObject);
+    auto& shown = listen<events::DisplayObject>();
     MainMenu* m = openMenu();
     ASSERT_NE(m, nullptr);
     ASSERT_FALSE(shown.empty());
-    EXPECT_TRUE(shown.back().getBool(0));
+    EXPECT_TRUE(shown.back().show);
     click(m->panelBtns[1]);
-    EXPECT_FALSE(shown.back().getBool(0));
+    EXPECT_FALSE(shown.back().show);
     EXPECT_FALSE(m->panels[0]->activeSelf());
     EXPECT_TRUE(m->panels[1]->activeSelf());
     EXPECT_FALSE(m->panelBtns[1]->child(0)->activeSelf());
@@ -97,12 +97,13 @@ TEST_F(MenuAndSettings, BackLeavesTheCollectionThenTheSettingsThenCloses) {
     EXPECT_TRUE(m->panels[2]->activeSelf());
     EXPECT_FALSE(m->isClose);
 
-    auto& closes = listen(EventName::CLOSEUI);
+    auto& closes = listen<events::ViewClosed>();
     click(m->closeBtn);
     frames(30);
     EXPECT_EQ(vm->openView(static_cast<int>(VID::MainMenu)), nullptr);
     ASSERT_FALSE(closes.empty());
-    EXPECT_EQ(closes.back().getInt(0), static_cast<int>(VID::MainMenu));
+    EXPECT_EQ(closes.back().uid, static_cast<int>(VID::MainMenu));
+    EXPECT_EQ(closes.back().list.getInt(0), static_cast<int>(VID::MainMenu));
 }
 
 TEST_F(MenuAndSettings, OpeningActionRunsOnceShownAndWhenAskedAgain) {
@@ -184,7 +185,7 @@ TEST_F(MenuAndSettings, LanguageChoiceStoresReloadsAndRelabels) {
     EXPECT_EQ(dd->value(), Panel4::kSimplified);
     EXPECT_EQ(text(s->curlanLbl.get()), "文69");
     EXPECT_EQ(text(s->imusicLbl.get()), "音乐");
-    auto& refresh = listen(EventName::RefreshLanguage);
+    auto& refresh = listen<events::RefreshLanguage>();
 
     // The language in use: nothing happens.
     s->OnLanguageSelect(Panel4::kSimplified);

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/base/BaseButton.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/messenger/Panel1.h"
 #include "game/ui/messenger/Panel2.h"
 #include "game/ui/messenger/MainMenu.h"
@@ -158,7 +158,7 @@ TEST_F(MessageList, ArrivingLineUpdatesTheRowMovesItFirstAndRings) {
     ASSERT_NE(m, nullptr);
     Panel1* p = list(m);
     EXPECT_EQ(rowRoles(p->role_item_list), (std::vector<int>{3, 2}));
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::ROLE_TALK_REPLY, fw::Args{2, 1, 2, "12:34"});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::RoleTalkReply{2, 1, 2, "12:34"});
     frames(3);
     EXPECT_EQ(rowRoles(p->role_item_list), (std::vector<int>{2, 3}));
     eng::Node* row = p->itemOf(2);
@@ -168,7 +168,7 @@ TEST_F(MessageList, ArrivingLineUpdatesTheRowMovesItFirstAndRings) {
     EXPECT_EQ(shownRows(p).front(), row);
     EXPECT_EQ(played("message"), 1);
     // A line for a role without a row changes nothing.
-    fw::ObserverMgr::Instance()->DispatchEvent(EventName::ROLE_TALK_REPLY, fw::Args{1, 1, 2, "12:35"});
+    fw::ObserverMgr::Instance()->DispatchEvent(events::RoleTalkReply{1, 1, 2, "12:35"});
     frames(3);
     EXPECT_EQ(rowRoles(p->role_item_list), (std::vector<int>{2, 3}));
     EXPECT_EQ(played("message"), 1);
@@ -194,11 +194,11 @@ TEST_F(MessageList, RowOfARoleAtWorkOpensItsChatAndHidesTheTopBarPart) {
     meet(3, 1, 30, RoleState::STATE_WAIT, 1);
     MainMenu* m = openMenu();
     ASSERT_NE(m, nullptr);
-    auto& shown = listen(EventName::DisplayObject);
+    auto& shown = listen<events::DisplayObject>();
     shownRows(list(m)).front()->getComponent<fw::BaseButton>()->click();
     frames(6);
     ASSERT_FALSE(shown.empty());
-    EXPECT_FALSE(shown.back().getBool(0));
+    EXPECT_FALSE(shown.back().show);
     auto* chat = dynamic_cast<ChatView*>(vm->openView(static_cast<int>(VID::ChatView)));
     ASSERT_NE(chat, nullptr);
     EXPECT_EQ(chat->role_id, 3);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/maps/CangjingPavilion.h"
 #include "game/ui/popups/Toast.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -23,7 +23,7 @@ protected:
             return d;
         });
         PavilionDefinition::reset();
-        refreshes = &listen(EventName::RefreshBackGround);
+        refreshes = &listen<events::RefreshBackGround>();
     }
     void TearDown() override {
         RewardsFixture::TearDown();
@@ -56,7 +56,7 @@ protected:
         for (auto& [k, m] : user().GetData().mapData) n += m.isEquip && m.isGet;
         return n;
     }
-    std::vector<fw::Args>* refreshes = nullptr;
+    std::vector<events::RefreshBackGround>* refreshes = nullptr;
 };
 
 TEST_F(PavilionTest, CaptionsTellHowEachMapIsObtainedAndWhichIsInUse) {

@@ -2,7 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/config/EventName.h"
+#include "game/config/Events.h"
 #include "game/ui/Iaps/RemoveAdsView.h"
 #include "game/ui/popups/GetItem.h"
 #include "game/ui/popups/UIGuideReward.h"
@@ -59,8 +59,8 @@ TEST_F(RewardPopupsTest, GetItemWithoutCallbackOrKnownIdShowsNothingAndCloses) {
 }
 
 TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
-    auto& rush = listen(EventName::BIGMAPRURUSHTASK);
-    auto& ani = listen(EventName::PLAYERGOLDANI);
+    auto& rush = listen<events::BigMapRushTask>();
+    auto& ani = listen<events::PlayerGoldAni>();
     const int gold = user().GetGold(), coin = user().GetCoin();
     auto* v = open<UIGuideReward>(VID::UIGuideReward, fw::Args{30, 5});
     ASSERT_NE(v, nullptr);
@@ -72,7 +72,7 @@ TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
     EXPECT_EQ(user().GetGold(), gold + 5);
     EXPECT_EQ(user().GetCoin(), coin + 30);
     ASSERT_EQ(rush.size(), 1u);
-    EXPECT_TRUE(rush[0].getBool(0));
+    EXPECT_TRUE(rush[0].fromGuideReward);
     EXPECT_EQ(ani.size(), 1u);
 }
 
