@@ -19,6 +19,14 @@ struct ViewClosed {
     Args list;     // what the closer passed to the close call (by convention [its VID] or empty)
 };
 
+// A view could not open (no row, its template or its parts did not load, no view component on
+// it). Whoever hid or stopped something for it puts it back; the opener is never left waiting.
+struct ViewOpenFailed {
+    static constexpr const char* eventName = "OPENUI_FAILED";
+    int uid = -1;     // the view asked for
+    int fromId = -1;  // the view that asked
+};
+
 // "blocktouch": input is blocked while a rewarded video plays, and freed when it ends.
 struct BlockTouch {
     static constexpr const char* eventName = "blocktouch";

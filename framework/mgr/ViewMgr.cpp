@@ -46,7 +46,12 @@ void ViewMgr::place(eng::Node* n) {
 void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::function<void()> callback, Args list) {
     const int uid = uidId.value, fromId = fromIdId.value;
     const ViewConf* row = viewcf.find(uid);
-    if (!row) return;
+    if (!row) {
+        // A view the table does not have (not built yet): nothing opens, and its opener hears so.
+        eng::Log::warning("Could not open view " + std::to_string(uid) + ": it has no row in the view table");
+        announce(ViewOpenFailed{uid, fromId});
+        return;
+    }
     if (isopening) {
         watingOpen.emplace_back(uid, fromId, std::move(callback), parent, std::move(list));
         return;
@@ -75,7 +80,7 @@ void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::
     if (!view) {
         ResLoader* loader = ResLoader::Instance();
         if (!loader) {
-            openFailed(uid, "no asset loader");
+            openFailed(uid, fromId, "no asset loader");
             return;
         }
         UIConfig req(uid, fromId, std::move(callback), parent, std::move(list));
@@ -85,8 +90,8 @@ void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::
             [self, req, cfg](const std::shared_ptr<eng::TemplateAsset>& templ) {
                 if (ViewMgr* vm = self.get()) vm->onTemplate(req, cfg, templ);
             },
-            [self, uid](const std::string&) {
-                if (ViewMgr* vm = self.get()) vm->openFailed(uid, "its template did not load");
+            [self, uid, fromId](const std::string&) {
+                if (ViewMgr* vm = self.get()) vm->openFailed(uid, fromId, "its template did not load");
             });
         return;
     }
@@ -112,12 +117,12 @@ void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::
 void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::shared_ptr<eng::TemplateAsset>& templ) {
     eng::Node* parent = req.parent.get();
     if (!templ || !parent) {
-        openFailed(req.uid, templ ? "its parent is gone" : "its template is empty");
+        openFailed(req.uid, req.fromId, templ ? "its parent is gone" : "its template is empty");
         return;
     }
     eng::Node* n = eng::TemplateLoader::instantiate(*templ, parent);
     if (!n) {
-        openFailed(req.uid, "its template built nothing");
+        openFailed(req.uid, req.fromId, "its template built nothing");
         return;
     }
     n->setActive(false);
@@ -128,7 +133,7 @@ void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::sh
     IView* view = n->getComponent<IView>();
     if (!view) {
         eng::Node::destroy(n);
-        openFailed(req.uid, "its template's root has no view component");
+        openFailed(req.uid, req.fromId, "its template's root has no view component");
         return;
     }
     UpdateRootPanelOrder(cfg.zIndex, n);
@@ -143,10 +148,11 @@ void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::sh
     PlayPopAni(view);
 }
 
-void ViewMgr::openFailed(int uid, const std::string& why) {
+void ViewMgr::openFailed(int uid, int fromId, const std::string& why) {
     eng::Log::error("Could not open view " + std::to_string(uid) + ": " + why);
     isopening = false;
     OpenWaiting();
+    announce(ViewOpenFailed{uid, fromId});
 }
 
 void ViewMgr::OpenWaiting() {
@@ -167,6 +173,14 @@ void ViewMgr::UpdateRootPanelOrder(int orderLayer, eng::Node* n) {
     if (!canvas) canvas = n->addComponent<eng::Canvas>();
     canvas->overrideSorting = true;
     canvas->sortOrder = order;
+}
+
+std::map<int, int> ViewMgr::openLayers() const {
+    std::map<int, int> out;
+    for (const auto& [uid, view] : uistatck)
+        if (view.get())
+            if (const ViewConf* row = viewcf.find(uid)) out[uid] = row->zIndex;
+    return out;
 }
 
 IView* ViewMgr::openView(TableId uid) const {

@@ -60,6 +60,8 @@ public:
 
     // The open view of an identifier, or null.
     IView* openView(TableId uid) const;
+    // The sort layers (OrderLayer values) of the open views, by identifier.
+    std::map<int, int> openLayers() const;
 
     void OpenWaiting();
     void UpdateRootPanelOrder(int orderLayer, eng::Node* node);
@@ -68,7 +70,7 @@ public:
 
 private:
     void onTemplate(const UIConfig& req, const ViewConf& cfg, const std::shared_ptr<eng::TemplateAsset>& templ);
-    void openFailed(int uid, const std::string& why);
+    void openFailed(int uid, int fromId, const std::string& why);
     template <class P>
     void announce(const P& payload) {
         if (ObserverMgr* bus = ObserverMgr::Instance()) bus->DispatchEvent(payload, {receiverKey(this)});

@@ -21,6 +21,8 @@ namespace events {
 using ViewClosed = fw::ViewClosed;
 using ViewOpened = fw::ViewOpened;
 using BlockTouch = fw::BlockTouch;
+// The view manager's own answer to an open that failed; not an event of the table.
+using ViewOpenFailed = fw::ViewOpenFailed;
 
 // A dragged item was released on a node of a level.
 struct RectangleContains {

@@ -117,6 +117,7 @@ void HomePage::BindEvent() {
     RegisterObserver<events::RoleUplevel>(fw::Listener::bind(this, &HomePage::RefreshHeadIcon));
     RegisterObserver<events::RefreshHome>(fw::Listener::bind(this, &HomePage::RefreshHome));
     RegisterObserver<events::ViewClosed>(fw::Listener::bind(this, &HomePage::CheckNewMsg));
+    RegisterObserver(fw::Listener::bind(this, &HomePage::OnOpenFailed));
     struct Binding {
         eng::Weak<eng::Node> HomePage::*button;
         void (HomePage::*handler)(eng::Node*);
@@ -236,6 +237,12 @@ void HomePage::OnClickMap(eng::Node*) { openView(VID::CangjingPavilion); }
 void HomePage::OnClickMiniGame(eng::Node*) {
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->stopMusic(SFXID::bgMain);
     openView(VID::UICaseSelect);
+}
+
+void HomePage::OnOpenFailed(const events::ViewOpenFailed& e) {
+    // The case list stops the home music before it opens: a list that never came gives it back.
+    if (e.uid == static_cast<int>(VID::UICaseSelect) && e.fromId == static_cast<int>(VID::HomePage))
+        if (auto* sfx = fw::SFXMgr::Instance()) sfx->playMusic(SFXID::bgMain, true, kMusicVolume);
 }
 
 void HomePage::OnClickStart(eng::Node*) { openView(VID::MainMenu); }

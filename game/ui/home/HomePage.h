@@ -47,6 +47,7 @@ public:
     void InitViews();
     void BindEvent();
     void CheckNewMsg();
+    void OnOpenFailed(const events::ViewOpenFailed& e);
     void RefreshHome();
     void RefreshBackGround(const events::RefreshBackGround& e);
     void ResetHeight(int lv);

@@ -13,6 +13,7 @@ public:
 
     void onFirstShown() override;
     void OnOpenUI(const events::ViewOpened& e);
+    void OnOpenFailed(const events::ViewOpenFailed& e);
 
 private:
     void Lift();

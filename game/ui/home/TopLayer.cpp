@@ -17,6 +17,7 @@
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/TimeUtils.h"
 #include "game/config/Events.h"
+#include "game/config/OrderLayer.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
@@ -117,6 +118,7 @@ void TopLayer::onFirstShown() {
     RegisterObserver(fw::Listener::bind(this, &TopLayer::OnUpdateDiamond));
     RegisterObserver(fw::Listener::bind(this, &TopLayer::OnOpenUI));
     RegisterObserver(fw::Listener::bind(this, &TopLayer::OnCloseUI));
+    RegisterObserver(fw::Listener::bind(this, &TopLayer::OnOpenFailed));
     RegisterObserver(fw::Listener::bind(this, &TopLayer::DisplayObject));
     RegisterObserver<events::RefreshLanguage>(fw::Listener::bind(this, &TopLayer::OnRefreshLanguage));
     if (eng::Node* num = teGoldNum.get()) bindButton(num->parent(), fw::Listener::bind(this, &TopLayer::OnClickGold));
@@ -231,6 +233,7 @@ void TopLayer::setCounterPos(eng::Vec2 p) {
 }
 
 void TopLayer::OnOpenUI(const events::ViewOpened& e) {
+    _hiddenForOpen = false;
     const int vid = e.uid;
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(false);
@@ -250,11 +253,41 @@ void TopLayer::OnCloseUI(const events::ViewClosed& e) {
         setCounterPos(_homePos);
         _isGameUIOpen = false;
     }
+    if (homeOnTop()) ShowHomeBar();
+}
+
+void TopLayer::OnOpenFailed(const events::ViewOpenFailed& e) {
+    if (e.uid != fw::ViewMgr::kToast)
+        if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(kCannotOpenText)});
+    if (_hiddenForOpen) DisplayObject(events::DisplayObject{true});
+    if (homeOnTop()) ShowHomeBar();
+}
+
+bool TopLayer::homeOnTop() {
+    auto* vm = fw::ViewMgr::Instance();
+    if (!vm) return false;
+    const std::map<int, int> open = vm->openLayers();
+    if (!open.count(static_cast<int>(VID::HomePage))) return false;
+    for (const auto& [uid, layer] : open) {
+        const auto l = static_cast<OrderLayer>(layer);
+        const bool covers = l != OrderLayer::Main && l != OrderLayer::tip && l != OrderLayer::tip2 && l != OrderLayer::top;
+        if (covers) return false;
+    }
+    return true;
+}
+
+void TopLayer::ShowHomeBar() {
+    if (eng::Node* group = _displayGb.get(); group && !group->activeSelf()) DisplayObject(events::DisplayObject{true});
+    setCounterPos(_homePos);
+    _isGameUIOpen = false;
+    if (eng::Node* n = btnGoldRect.get()) n->setActive(true);
 }
 
 void TopLayer::DisplayObject(const events::DisplayObject& e) {
     const bool show = e.show;
     eng::Node* group = _displayGb.get();
+    if (!show && group && group->activeSelf()) _hiddenForOpen = true;
+    if (show) _hiddenForOpen = false;
     if (group && group->activeSelf() != show) group->setActive(show);
     if (ButtonRotate* rot = buttonRotate.get()) {
         if (show) rot->PlayAnimation();

@@ -31,6 +31,7 @@ public:
     static constexpr float kCountTime = 0.5f;
     static constexpr float kStartDrop = 200;  // pieces start this far below the fly panel
     static constexpr int kWaitText = 5, kClaimText = 6;
+    static constexpr int kCannotOpenText = 55;  // "not open yet"
 
     // Template references.
     eng::Weak<eng::Node> btnGoldRect, iconNode, teGoldNum, flyGoldPanel, btnLottery, btnOnLineReward, onLineTimeText;
@@ -46,6 +47,7 @@ public:
     eng::Weak<eng::Node> _displayGb;
     eng::Weak<ButtonRotate> buttonRotate;
     bool _isGameUIOpen = false;
+    bool _hiddenForOpen = false;  // the side buttons were hidden for a view that has not opened yet
     std::string tipsText, tipsText2;
 
     // Pieces 1..14 carry a / 15 each and piece 15 the rest.
@@ -65,6 +67,12 @@ public:
     void OnUpdateDiamond(const events::UpdateDiamond& e);
     void OnOpenUI(const events::ViewOpened& e);
     void OnCloseUI(const events::ViewClosed& e);
+    // A view could not open: say so, and give back what was put away for it.
+    void OnOpenFailed(const events::ViewOpenFailed& e);
+    // Whether the home page is the screen on top (only the bar, tips and loading above it).
+    static bool homeOnTop();
+    // The bar as the home page shows it: side buttons, counter in its home place.
+    void ShowHomeBar();
     void DisplayObject(const events::DisplayObject& e);
     void OnRefreshLanguage();
 

@@ -225,11 +225,15 @@ TEST_F(ViewMgrTest, AutoCacheKeepsTheNodeAndReopensWithoutLoading) {
 
 TEST_F(ViewMgrTest, TemplateThatNeverArrivesEndsTheOpenAndTheNextGoesOn) {
     std::filesystem::remove(dir / "Assets/Bundles/Templates/ChatView.json");
-    vm->OpenView(VID::ChatView, VID::UINone);
+    auto& failed = listen<fw::ViewOpenFailed>();
+    vm->OpenView(VID::ChatView, VID::HomePage);
     vm->OpenView(VID::MainMenu, VID::UINone);
     frames(2);
     EXPECT_EQ(logCount("Failed to load asset at path: Assets/Bundles/Templates/ChatView.json"), 1);
     EXPECT_EQ(logCount("Could not open view 2: its template did not load"), 1);
+    ASSERT_EQ(failed.size(), 1u) << "the opener hears of it";
+    EXPECT_EQ(failed[0].uid, static_cast<int>(VID::ChatView));
+    EXPECT_EQ(failed[0].fromId, static_cast<int>(VID::HomePage));
     frames(2);
     EXPECT_NE(view(VID::MainMenu), nullptr);
     EXPECT_FALSE(vm->isopening);
@@ -247,8 +251,11 @@ TEST_F(ViewMgrTest, TemplateWithoutAViewComponentIsRefused) {
 }
 
 TEST_F(ViewMgrTest, DogGiftAndUnknownIdsChangeNothing) {
+    auto& failed = listen<fw::ViewOpenFailed>();
     vm->OpenView(VID::UIDogGift, VID::UINone);
     vm->OpenView(999, -1);
+    ASSERT_EQ(failed.size(), 2u) << "nothing opens, and each opener hears so";
+    EXPECT_EQ(failed[1].uid, 999);
     EXPECT_FALSE(vm->isopening);
     EXPECT_TRUE(vm->watingOpen.empty());
     frames(3);

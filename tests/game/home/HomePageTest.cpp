@@ -10,6 +10,7 @@
 #include "framework/base/BaseButton.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"
+#include "game/ui/home/TopLayer.h"
 #include "tests/game/home/HomeFixture.h"
 
 namespace {
@@ -94,6 +95,58 @@ TEST_F(HomePageTest, LockedPalaceOnlyToastsAndLaterScreensOpenByTheirId) {
     home->btnStart.get()->getComponent<fw::BaseButton>()->click();
     frames(3);
     EXPECT_TRUE(eng::Log::contains("Could not open view 11"));
+}
+
+TEST_F(HomePageTest, AViewThatCannotOpenLeavesNoOneWaiting) {
+    // This asset folder has no wheel, case list or palace template: each open fails.
+    writeAsset("Assets/Bundles/SFX/bgMain.mp3", hometest::silentWav());
+    auto* home = openHome();
+    ASSERT_NE(home, nullptr);
+    auto* top = dynamic_cast<TopLayer*>(vm->openView(VID::TopLayer));
+    ASSERT_NE(top, nullptr);
+    frames(3);
+    eng::Node* tiles = top->_displayGb.get();
+    ASSERT_TRUE(tiles->activeSelf());
+    const int toasts = logCount("Could not open view 12: its template did not load");
+
+    // The gold counter hides the side buttons for the wheel; the wheel never comes, so they
+    // come back, and the player is told (the toast is tried once, never for itself).
+    top->teGoldNum.get()->parent()->getComponent<fw::BaseButton>()->click();
+    EXPECT_FALSE(tiles->activeSelf()) << "hidden while the wheel loads";
+    frames(3);
+    EXPECT_TRUE(eng::Log::contains("Could not open view 15"));
+    EXPECT_TRUE(tiles->activeSelf());
+    EXPECT_EQ(logCount("Could not open view 12: its template did not load"), toasts + 1);
+
+    // The case list stops the home music first; a list that never came gives it back.
+    const int plays = played("bgMain");
+    home->btnMiniGame.get()->getComponent<fw::BaseButton>()->click();
+    frames(3);
+    EXPECT_EQ(played("bgMain"), plays + 1);
+
+    // The palace's curtain lifts when the palace cannot open.
+    vm->OpenView(VID::LoadingScene, VID::HomePage);
+    for (int i = 0; i < 10 && !vm->openView(VID::LoadingScene); ++i) frame();
+    frames(10);
+    EXPECT_TRUE(eng::Log::contains("Could not open view 35"));
+    EXPECT_EQ(vm->openView(VID::LoadingScene), nullptr);
+}
+
+TEST_F(HomePageTest, TheHomeOnTopShowsItsBarWhoeverClosedLast) {
+    auto* home = openHome();
+    ASSERT_NE(home, nullptr);
+    auto* top = dynamic_cast<TopLayer*>(vm->openView(VID::TopLayer));
+    ASSERT_NE(top, nullptr);
+    // The menu moved the counter and a screen hid the side buttons; the last screen closes
+    // without naming itself (as the failure dialog's X does): the home bar is back.
+    auto* bus = fw::ObserverMgr::Instance();
+    bus->DispatchEvent(events::ViewOpened{static_cast<int>(VID::MainMenu)});
+    bus->DispatchEvent(events::DisplayObject{false});
+    EXPECT_EQ(top->btnGoldRect.get()->anchoredPosition, top->_gamePos);
+    bus->DispatchEvent(events::ViewClosed{static_cast<int>(VID::ChatFail), fw::Args{}});
+    EXPECT_EQ(top->btnGoldRect.get()->anchoredPosition, top->_homePos);
+    EXPECT_FALSE(top->_isGameUIOpen);
+    EXPECT_TRUE(top->_displayGb.get()->activeSelf());
 }
 
 TEST_F(HomePageTest, AnEquippedMapIsTheBackground) {
