@@ -276,6 +276,25 @@ int UserData::GetRoleStateNum(int state, int) {
     return n;
 }
 
+bool UserData::LikeRole(int role_id, int gold) {
+    RoleData* r = GetCharaById(role_id);
+    if (!r || r->IsGive) return false;
+    SaveBatch batch(*this);
+    r->IsGive = 1;
+    AddGold(gold);
+    return true;
+}
+
+void UserData::ShowRoleInfo(int role_id) {
+    if (RoleData* r = GetCharaById(role_id)) r->IsShowInfo = true;
+    SaveData();
+}
+
+void UserData::UnlockRoleSound(int role_id) {
+    if (RoleData* r = GetCharaById(role_id)) r->IsPlaySound = true;
+    SaveData();
+}
+
 void UserData::AddFriendRole(int role_id) {
     auto& f = GetData().FriendArray;
     if (std::find(f.begin(), f.end(), role_id) == f.end()) f.push_back(role_id);

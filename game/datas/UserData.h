@@ -70,6 +70,11 @@ public:
     void SetRoleState(int role_id, int state);
     int GetRoleStateNum(int state, int sex = 0);
     void AddFriendRole(int role_id);
+    // The profile card's flags. A like pays `gold` once: false (nothing changed) when the role
+    // is unknown or already liked.
+    bool LikeRole(int role_id, int gold);
+    void ShowRoleInfo(int role_id);
+    void UnlockRoleSound(int role_id);
     std::vector<int>& GetFriendRole(int sex = 0) { return GetData().FriendArray; }
 
     // ---- chat operations (the reply rules; defined in game/datas/UserDataChat.cpp) ----

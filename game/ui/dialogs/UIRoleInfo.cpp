@@ -53,7 +53,8 @@ void UIRoleInfo::onFirstShown() {
         msgui::setText(name_label.get(), c->name);
         if (!c->qinggonghao.empty()) msgui::setText(qinggonghao.get(), c->qinggonghao);
         if (!c->about_1.empty()) msgui::setText(detailContent.get(), c->about_1);
-        msgui::setActive(showinfoBtn, !c->about_1.empty());
+        // The unlock button goes once the description is unlocked: it would cover the text.
+        msgui::setActive(showinfoBtn, !c->about_1.empty() && !(r && r->IsShowInfo));
         DataMgr* data = msgui::data();
         const std::string path = "/" + (data ? data->getResourcePath(c->res_id, "New_icon") : "Profile/r/" + c->res_id) + ".png";
         msgui::loadInto(headicon.get(), fw::CustomBundle::ProfilePicture, path);
@@ -83,16 +84,9 @@ void UIRoleInfo::OnClickSend(eng::Node*) {
 }
 
 void UIRoleInfo::OnClickLike(eng::Node*) {
-    RoleData* r = msgui::role(role_id);
     UserData* u = msgui::user();
-    if (!r || !u) return;
-    if (r->IsGive) {
-        msgui::toast(kAlreadyLikedText);
-        return;
-    }
-    r->IsGive = 1;
-    u->AddGold(kLikeGold);  // saves the record with the flag
-    msgui::toast(kLikedText);
+    if (!u || !msgui::role(role_id)) return;
+    msgui::toast(u->LikeRole(role_id, kLikeGold) ? kLikedText : kAlreadyLikedText);
 }
 
 void UIRoleInfo::OnClickShowInfo(eng::Node*) {
@@ -100,9 +94,11 @@ void UIRoleInfo::OnClickShowInfo(eng::Node*) {
     const int id = role_id;
     fw::AdsUtils::ShowRewardVideo(AdType::Any, [self, id] {
         fw::FBUtils::LotEvent("ad_roleInfo", false);
-        if (UIRoleInfo* v = self.get()) msgui::setActive(v->detailContent, true);
-        if (RoleData* r = msgui::role(id)) r->IsShowInfo = true;
-        if (UserData* u = msgui::user()) u->SaveData();
+        if (UserData* u = msgui::user()) u->ShowRoleInfo(id);
+        if (UIRoleInfo* v = self.get()) {
+            msgui::setActive(v->detailContent, true);
+            msgui::setActive(v->showinfoBtn, false);
+        }
     });
 }
 
@@ -118,8 +114,7 @@ void UIRoleInfo::OnClickSound(eng::Node*) {
     fw::AdsUtils::ShowRewardVideo(AdType::Any, [self, id] {
         fw::FBUtils::LotEvent("ad_roldInfoSound", false);
         // Saved at once: a greeting paid for with a video stays unlocked.
-        if (RoleData* r = msgui::role(id)) r->IsPlaySound = true;
-        if (UserData* u = msgui::user()) u->SaveData();
+        if (UserData* u = msgui::user()) u->UnlockRoleSound(id);
         if (UIRoleInfo* v = self.get()) v->PlaySound();
     });
 }

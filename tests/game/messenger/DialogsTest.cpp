@@ -133,7 +133,13 @@ TEST_F(Dialogs, RoleCardVoiceLengthsLikesAndDescription) {
     EXPECT_EQ(user().GetGold(), gold + 3);
     click(d->showinfoBtn);
     EXPECT_TRUE(d->detailContent->activeSelf());
+    EXPECT_FALSE(d->showinfoBtn->activeSelf()) << "the unlock button no longer covers what it unlocked";
     EXPECT_EQ(analytics("ad_roleInfo"), 1);
+    {
+        UserData stored;
+        EXPECT_TRUE(stored.GetCharaById(3)->IsShowInfo);
+        EXPECT_EQ(stored.GetCharaById(3)->IsGive, 1);
+    }
 
     // The voice: a video once, then free; nothing while it plays.
     click(d->soundtalkbtn);
@@ -163,6 +169,7 @@ TEST_F(Dialogs, RoleWithoutDescriptionHasNoUnlockAndTheUnlockStays) {
     ASSERT_NE(d, nullptr);
     EXPECT_TRUE(d->detailContent->activeSelf());
     EXPECT_EQ(text(d->detailContent.get()), "出身名门");
+    EXPECT_FALSE(d->showinfoBtn->activeSelf()) << "unlocked before: no unlock button over the text";
 }
 
 TEST_F(Dialogs, RankCharacterPaths) {
