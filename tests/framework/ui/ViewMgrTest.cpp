@@ -94,7 +94,7 @@ TEST_F(ViewMgrTest, SortOrdersClimbPerLayerAndComeBackOnClose) {
     open(VID::UIRoleInfo);
     EXPECT_EQ(order(VID::UIRoleInfo), 62);
     open(VID::Toast);
-    EXPECT_EQ(order(VID::Toast), 80) << "layers count separately";
+    EXPECT_EQ(order(VID::Toast), 130) << "layers count separately";
 
     for (VID id : {VID::ChatView, VID::MainMenu, VID::UIRoleInfo}) vm->CloseViewById(id);
     frame();
@@ -142,7 +142,7 @@ TEST_F(ViewMgrTest, OpeningAnOpenToastRefreshesIt) {
     EXPECT_EQ(inner->getString(0), "second");
     EXPECT_EQ(toast->inits.size(), 1u);
     EXPECT_EQ(opened->size(), 1u) << "a refresh is not an open";
-    EXPECT_EQ(order(VID::Toast), 80);
+    EXPECT_EQ(order(VID::Toast), 130);
     int toasts = 0;
     for (int i = 0; i < uiRoot->childCount(); ++i) toasts += uiRoot->child(i)->name() == "Toast";
     EXPECT_EQ(toasts, 1);

@@ -26,7 +26,7 @@ TEST(ViewTable, RowsKeepTheirNamesAndLayers) {
     const Case cases[] = {
         {VID::HomePage, "HomePage", OrderLayer::Main},
         {VID::UILevel3, "Levels/UILevel3", OrderLayer::pop},
-        {VID::Toast, "Toast", OrderLayer::tip},
+        {VID::Toast, "Toast", OrderLayer::Log},  // above the dialogs of layer touch, which asked for it
         {VID::ChatFail, "ChatFail", OrderLayer::touch},
         {VID::TouchLayer, "TouchLayer", OrderLayer::top},
         {VID::UISelectColor, "house/UISelectColor", OrderLayer::pop},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
 #include "framework/base/BaseButton.h"
 #include "game/config/Events.h"
@@ -50,6 +51,9 @@ TEST_F(Dialogs, RetryWithoutGoldOnlyTellsAndCloseKeepsTheTalkLost) {
     EXPECT_EQ(lastToast(), "文21");
     EXPECT_EQ(user().GetGold(), 4);
     EXPECT_TRUE(isOpen(VID::ChatFail));
+    auto sortOrder = [this](VID id) { return vm->openView(id)->node()->getComponent<eng::Canvas>()->sortOrder; };
+    ASSERT_NE(vm->openView(VID::Toast), nullptr);
+    EXPECT_GT(sortOrder(VID::Toast), sortOrder(VID::ChatFail)) << "the toast shows above the dialog";
     click(d->buttonClose);
     frames(30);
     EXPECT_FALSE(isOpen(VID::ChatFail));
