@@ -59,7 +59,7 @@ void setText(eng::Node* n, const std::string& s) {
     if (auto* t = n ? n->getComponent<eng::Text>() : nullptr) t->text = s;
 }
 
-constexpr float kFirstItemY = -150;
+constexpr float kFirstItemY = -95;  // the first item's centre below the top of the list
 
 }  // namespace
 
