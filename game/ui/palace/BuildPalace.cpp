@@ -187,6 +187,7 @@ void BuildPalace::AllTaskListRefresh() {
     if (!_data || !u) return;
     for (const auto& p : palace::openingPieces(*_data, u->GetTaskCompletedList()))
         CreateAFurniture(p.taskId, p.picture, {p.x, p.y}, p.nodeName);
+    RefreshObjZindex();  // the clearing animation goes over everything, also without ordered pieces
 }
 
 void BuildPalace::ShowRewards(const std::vector<int>& rewardnum) {
@@ -556,6 +557,7 @@ void BuildPalace::ClearRubbish(int taskid, const std::vector<std::string>& imgNa
                      }),
                      1.0f);
         if (eng::Node* anim = clearAnim.get()) {
+            anim->setAsLastSibling();  // over the pieces placed since the opening
             anim->anchoredPosition = vec(clearpos);
             anim->setActive(true);
             if (auto* frames = anim->getComponent<fw::SpriteAnimationController>()) frames->Play();
