@@ -102,6 +102,23 @@ public:
     bool SetTrendsCircle(bool val);
     // ---- end of chat operations ----
 
+    // ---- palace task operations (defined in game/datas/UserDataTasks.cpp) ----
+    // The first record of the task, or null.
+    TaskRunData* GetTaskDataFormList(int taskID);
+    std::vector<TaskRunData>& GetTaskCompletedList() { return GetData().finishTaskList; }
+    // Records the task done (a new record) or its chosen style (an existing record, style
+    // index above 0 only). Saves.
+    void SetFinishTaskList(int taskID, int styleID, const std::string& styleName);
+    // Unlocks a style of an existing record. Saves unless it was unlocked already.
+    void SetFinishTaskLock(int taskID, int styleID);
+    void SetFinishTaskState(int taskID);
+    // Drops the task's records; does not save.
+    void DeleteTaskDataFormList(int taskID);
+    // A colour style was confirmed (paid by video or coins): the task is done, the style is the
+    // chosen one, whatever its index, and unlocked. One save.
+    void ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName);
+    // ---- end of palace task operations ----
+
 private:
     // Sends the event once the operation's save is done (at once outside an operation).
     template <class P>

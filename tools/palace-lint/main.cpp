@@ -237,6 +237,11 @@ int main(int argc, char** argv) {
             if (t.isreward && t.rewardnum.size() != 2) report("House.json", where, "rewardnum must be [coins, gold]");
             for (const auto& img : t.imgName) checkAsset(assets, "Furniture/hh_" + img + ".png", "House.json", where);
             if (!t.smallimg.empty()) checkAsset(assets, "FurnitureSmall/hh_" + t.smallimg + ".png", "House.json", where);
+            for (const auto& img : t.stlyeimg) checkAsset(assets, "Furniture/hh_" + img + ".png", "House.json", where);
+            if (t.kind == 100 && !t.title.empty() && !t.isreward && t.clickGuide == 0) {
+                checkAsset(assets, "Furniture/hh_role" + std::to_string(t.roleID < 2 ? 1 : t.roleID) + ".png", "House.json", where);
+                checkAsset(assets, "Furniture/hh_talkbg" + std::to_string(t.director == 0 ? 1 : t.director) + ".png", "House.json", where);
+            }
         }
     }
 

@@ -1,0 +1,125 @@
+#include "game/datas/PalaceRules.h"
+
+#include <algorithm>
+#include <cctype>
+
+namespace palace {
+
+namespace {
+
+bool blank(const std::string& s) {
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isspace(c) != 0; });
+}
+
+std::string trimmed(const std::string& s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return s.substr(b, e - b);
+}
+
+// UTF-16 code units of a UTF-8 text: one per character, two for those beyond the BMP.
+int utf16Length(const std::string& s) {
+    int n = 0;
+    for (size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
+        n += len == 4 ? 2 : 1;
+        i += static_cast<size_t>(len);
+    }
+    return n;
+}
+
+}  // namespace
+
+const TaskRunData* findRecord(const std::vector<TaskRunData>& records, int id) {
+    for (const auto& r : records)
+        if (r.id == id) return &r;
+    return nullptr;
+}
+
+bool isDone(const std::vector<TaskRunData>& records, int id) {
+    return std::any_of(records.begin(), records.end(), [id](const TaskRunData& r) { return r.id == id && r.isFinish; });
+}
+
+TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records) {
+    TaskWalk walk;
+    int slot = 1;
+    for (const auto& task : table) {
+        if (slot > kMaxListed) break;
+        const bool story = task.kind == kStoryStep;
+        const bool done = isDone(records, task.id);
+        if (story && slot > 1) break;
+        if (story && !done) {
+            walk.storyStep = &task;
+            break;
+        }
+        if (story || done) continue;
+        walk.listed.push_back(&task);
+        ++slot;
+    }
+    return walk;
+}
+
+bool showsLastTip(size_t recordCount, size_t entryCount) { return entryCount > 0 && recordCount == entryCount - 1; }
+
+bool CheckHasAd(const TaskRunData* record, int selectid) {
+    if (!record || record->unlockStyle.empty()) return true;
+    return std::find(record->unlockStyle.begin(), record->unlockStyle.end(), selectid) == record->unlockStyle.end();
+}
+
+const std::vector<std::string>& tappedStyles(const MapTaskData& task) {
+    return task.stlyeimg.empty() ? task.imgName : task.stlyeimg;
+}
+
+std::string placedNodeName(const MapTaskData& task) {
+    if (!task.nodename.empty()) return task.nodename;
+    return task.imgName.empty() ? std::string() : task.imgName[0];
+}
+
+std::string finishedNodeName(const MapTaskData& task) {
+    if (!blank(task.targetName)) return trimmed(task.targetName);
+    if (!blank(task.nodename)) return trimmed(task.nodename);
+    return task.imgName.empty() ? std::string() : task.imgName[0];
+}
+
+std::vector<MapPiece> openingPieces(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records) {
+    std::vector<const MapTaskData*> order;
+    for (const auto& t : table) order.push_back(&t);
+    std::stable_sort(order.begin(), order.end(), [](const MapTaskData* a, const MapTaskData* b) { return a->zorder < b->zorder; });
+    std::vector<MapPiece> out;
+    for (const MapTaskData* t : order) {
+        if (t->imgName.empty() || t->imgName[0].empty() || t->itempos.size() < 2) continue;
+        // When several finished records match, the last one counts.
+        const TaskRunData* rec = nullptr;
+        for (const auto& r : records)
+            if (r.id == t->id && r.isFinish) rec = &r;
+        MapPiece p;
+        p.taskId = t->id;
+        p.x = t->itempos[0];
+        p.y = t->itempos[1];
+        p.zorder = t->zorder;
+        if (rec && (t->kind == Place || t->kind == Color)) {
+            p.picture = rec->selectStyleName.empty() ? t->imgName[0] : rec->selectStyleName;
+            p.nodeName = finishedNodeName(*t);
+        } else if (!rec && t->kind == Clean) {
+            p.rubbish = true;
+            p.picture = t->imgName[0];
+            p.nodeName = t->imgName[0];
+        } else {
+            continue;
+        }
+        out.push_back(std::move(p));
+    }
+    return out;
+}
+
+int dialogTextOffset(const std::string& line) {
+    const int n = utf16Length(line);
+    if (n < 13) return -11;
+    if (n < 25) return 10;
+    if (n < 36) return 28;
+    return 26;
+}
+
+}  // namespace palace

@@ -1,0 +1,73 @@
+#pragma once
+// The pure pieces of the palace decoration rules, each written once: the player record applies
+// them and the palace scene asks them.
+#include <string>
+#include <vector>
+
+#include "game/datas/TaskRunData.h"
+#include "game/excel/MapTaskData.h"
+
+namespace palace {
+
+// The task kinds of the chain.
+enum ActionEnum { Clean = 1, Place = 2, Color = 3 };
+constexpr int kStoryStep = 100;
+// The task list shows at most this many unfinished tasks.
+constexpr int kMaxListed = 3;
+// The task that places two rubbish heaps; its second heap's name and place on the map.
+constexpr int kTwoHeapTask = 11;
+inline const std::string kSecondHeapName = "laji";
+constexpr int kSecondHeapX = 75;
+constexpr int kSecondHeapY = -118;
+// Rubbish tasks cleared at once, without the clearing animation.
+inline bool clearsAtOnce(int taskId) { return taskId == 1 || taskId == 19; }
+
+// The first record of task `id`, or null.
+const TaskRunData* findRecord(const std::vector<TaskRunData>& records, int id);
+// The entry counts as done: a record with its id and isFinish true.
+bool isDone(const std::vector<TaskRunData>& records, int id);
+
+// What the task list walk found: the tasks to list (at most three, from the start of the chain
+// up to the next story step) or the story step to run now (only when nothing unfinished stands
+// before it).
+struct TaskWalk {
+    std::vector<const MapTaskData*> listed;
+    const MapTaskData* storyStep = nullptr;
+};
+TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records);
+
+// The panel's closing tip ("role" and "tipsbg") shows when every entry but one has a record.
+bool showsLastTip(size_t recordCount, size_t entryCount);
+
+// The style `selectid` still needs an advertisement: the task has no record, no unlocked style,
+// or not this one.
+bool CheckHasAd(const TaskRunData* record, int selectid);
+
+// The style pictures offered when a placed piece is tapped: `stlyeimg`, else `imgName`.
+const std::vector<std::string>& tappedStyles(const MapTaskData& task);
+// The node name a Place task gives its piece: `nodename` when not empty, else `imgName`[0].
+std::string placedNodeName(const MapTaskData& task);
+// The node name of a finished piece at opening: `targetName`, else `nodename` (both when not
+// blank after trimming), else `imgName`[0].
+std::string finishedNodeName(const MapTaskData& task);
+
+// One node the scene puts on the map when it opens.
+struct MapPiece {
+    int taskId = 0;
+    bool rubbish = false;
+    std::string picture;   // without "/hh_" and ".png"
+    std::string nodeName;
+    int x = 0, y = 0;
+    int zorder = 0;
+};
+// The rubbish still lying and the finished furniture (with its confirmed style), in drawing
+// order (`zorder` ascending). Entries without picture or position give nothing.
+std::vector<MapPiece> openingPieces(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records);
+
+// The dialog text's vertical offset by the line's length in UTF-16 units.
+int dialogTextOffset(const std::string& line);
+// Speaker picture and bubble side as drawn: values below 2 show speaker 1; side 0 is side 1.
+inline int dialogSpeaker(int roleID) { return roleID < 2 ? 1 : roleID; }
+inline int dialogSide(int director) { return director == 0 ? 1 : director; }
+
+}  // namespace palace

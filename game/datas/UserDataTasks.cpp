@@ -1,0 +1,68 @@
+// The palace decoration progress on the player record: one record per task started or story
+// step run, with the chosen and unlocked colour styles.
+#include <algorithm>
+
+#include "game/datas/UserData.h"
+
+TaskRunData* UserData::GetTaskDataFormList(int taskID) {
+    for (auto& r : GetData().finishTaskList)
+        if (r.id == taskID) return &r;
+    return nullptr;
+}
+
+void UserData::SetFinishTaskList(int taskID, int styleID, const std::string& styleName) {
+    if (TaskRunData* r = GetTaskDataFormList(taskID)) {
+        if (styleID > 0 && !styleName.empty()) {
+            r->selectStyle = styleID;
+            r->selectStyleName = styleName;
+        }
+    } else {
+        TaskRunData n;
+        n.id = taskID;
+        n.isFinish = true;
+        if (styleID != 0 && !styleName.empty()) {
+            n.selectStyle = styleID;
+            n.selectStyleName = styleName;
+            n.unlockStyle.push_back(styleID);
+            if (taskID == 2) {
+                n.unlockStyle.push_back(2);
+                n.unlockStyle.push_back(1);
+            }
+        }
+        GetData().finishTaskList.push_back(std::move(n));
+    }
+    SaveData();
+}
+
+void UserData::SetFinishTaskLock(int taskID, int styleID) {
+    if (TaskRunData* r = GetTaskDataFormList(taskID)) {
+        auto& u = r->unlockStyle;
+        if (std::find(u.begin(), u.end(), styleID) != u.end()) return;
+        u.push_back(styleID);
+    }
+    SaveData();
+}
+
+void UserData::SetFinishTaskState(int taskID) {
+    if (TaskRunData* r = GetTaskDataFormList(taskID)) r->isFinish = true;
+    SaveData();
+}
+
+void UserData::DeleteTaskDataFormList(int taskID) {
+    auto& list = GetData().finishTaskList;
+    std::vector<TaskRunData> kept;
+    std::copy_if(list.begin(), list.end(), std::back_inserter(kept), [taskID](const TaskRunData& r) { return r.id != taskID; });
+    list = std::move(kept);
+}
+
+void UserData::ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName) {
+    SaveBatch batch(*this);
+    SetFinishTaskList(taskID, styleID, styleName);  // creates the record when there is none
+    TaskRunData* r = GetTaskDataFormList(taskID);
+    r->isFinish = true;
+    // Index 0 is stored too: a confirmed first style must be what the next opening shows.
+    r->selectStyle = styleID;
+    r->selectStyleName = styleName;
+    SetFinishTaskLock(taskID, styleID);
+    SaveData();
+}
