@@ -112,7 +112,7 @@ def gold_wheel():
         }],
         'children': frame_nodes(149) + wheel_group('Images/lottery/wheel_gold.png', prizes, start_children()) + [
             node('timesLbl', (0, WHEEL_Y - 390), (500, 50), text('', 32, '#F3D98B')),
-            node('rewardsBg', (0, -470), (700, 190), [image('Images/ui/panel.png', [0.48, 0.07, 0.13, 0.85])]),
+            node('rewardsBg', (0, -470), (700, 190), [dict(image('Images/ui/panel.png', [0.48, 0.07, 0.13, 0.85]), imageType='Sliced', border=[32, 32, 32, 32])]),
             node('rewards', (0, -470), (700, 190), None, chests),
         ],
     }
