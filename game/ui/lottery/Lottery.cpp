@@ -103,6 +103,7 @@ void Lottery::RefreshRewards() {
                 claimedMark->setActive(true);
                 if (button) button->setEnabled(false);
                 if (auto* wiggle = item->getComponent<ButtonRotate>()) wiggle->PauseAnimation();
+                item->rotationZ = 0;  // a claim can stop the wiggle mid-swing
                 break;
             case lottery::Milestone::Claimable:
                 if (auto* img = chest->getComponent<eng::Image>()) img->color = {1, 1, 1, 1};
