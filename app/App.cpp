@@ -34,7 +34,10 @@ App::~App() { stopEngine(); }
 
 bool App::startEngine(std::string& error) {
     eng::Engine::headless = _options.headless;
-    if (_options.seed) eng::Random::seed(*_options.seed);
+    // Without --seed every launch draws differently; the seed is logged so a run can be repeated.
+    const std::uint64_t seed = _options.seed ? *_options.seed : eng::Random::seedFromClock();
+    eng::Random::seed(seed);
+    eng::Log::info("random seed " + std::to_string(seed) + (_options.seed ? " (--seed)" : " (clock)"));
     if (!_options.lang.empty()) eng::Device::overrideCulture(_options.lang);
 
     // Headless runs and --clock use a wall clock that moves only with game time.

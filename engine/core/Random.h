@@ -1,5 +1,6 @@
 #pragma once
 // The game's pseudo-random numbers: one seedable generator for every roll.
+#include <chrono>
 #include <cstdint>
 #include <random>
 
@@ -8,6 +9,11 @@ namespace eng {
 class Random {
 public:
     static void seed(std::uint64_t s) { gen().seed(s); }
+    // A seed from the steady clock's nanoseconds, different on each launch.
+    static std::uint64_t seedFromClock() {
+        return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+               static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+    }
     // Integer in [minInclusive, maxExclusive); returns min when the range is empty.
     static int range(int minInclusive, int maxExclusive) {
         if (maxExclusive <= minInclusive) return minInclusive;

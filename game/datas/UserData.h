@@ -96,11 +96,25 @@ public:
     void UseSecondChance(int role_id, int talk_id);
     void ResetTalkRecord(int role_id, int talk_id);
     void SetTalkRecordHelp(int role_id, int talk_id, int is_help);
-    // Circle posts, as far as a won talk publishes them.
+    // ---- end of chat operations ----
+
+    // ---- circle posts (defined in game/datas/UserDataCircle.cpp) ----
+    // Publishes the post of a won talk once: a second call for the same talk changes nothing.
     void AddFriendTalk(int RoleId, int talk_id);
+    std::vector<FriendTalk>& GetFriendTalkList() { return GetData().friendData.FriendList; }
+    // Null when index is not a post of the list.
+    FriendTalk* GetFriendTalkByIndex(int index);
+    // The player likes post `index` (at most once; a second like changes nothing).
+    void FriendLikeRecord(int index);
+    // The player answers post `index` with answer `choose`, once; later answers change nothing.
+    void FriendReplayRecord(int index, int choose);
+    FriendData& GetFriendData() { return GetData().friendData; }
+    int GetFriendTalkNum() { return GetData().friendData.TalkNum; }
+    // Sets the unread-post counter; announces and saves only when it changes.
+    void SetFriendTalkNum(int num);
     bool GetTrendsCircle() { return GetData().TrendsCircle; }
     bool SetTrendsCircle(bool val);
-    // ---- end of chat operations ----
+    // ---- end of circle posts ----
 
     // ---- palace task operations (defined in game/datas/UserDataTasks.cpp) ----
     // The first record of the task, or null.

@@ -247,28 +247,3 @@ void UserData::SetTalkRecordHelp(int role_id, int talk_id, int is_help) {
     }
     SaveData();
 }
-
-void UserData::AddFriendTalk(int RoleId, int talk_id) {
-    auto& list = GetData().friendData.FriendList;
-    for (const auto& f : list)
-        if (f.RoleId == RoleId && f.Talk_id == talk_id) return;
-    SetTrendsCircle(true);
-    FriendTalk post;
-    post.RoleId = RoleId;
-    post.Talk_id = talk_id;
-    ::TalkRecord rec;
-    rec.RoleTime = fw::TimeUtils::GetTimeBySecond();
-    rec.PlayerTime = 0;
-    rec.Index = 0;
-    rec.Choose = chat::kPostNotAnswered;
-    rec.give_me = false;
-    post.TalkRecord = rec;
-    GetData().friendData.FriendList.push_back(std::move(post));
-    SaveData();
-}
-
-bool UserData::SetTrendsCircle(bool val) {
-    GetData().TrendsCircle = val;
-    SaveData();
-    return GetData().TrendsCircle;
-}

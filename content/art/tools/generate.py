@@ -11,7 +11,10 @@ import gen_story
 import gen_rigs
 import gen_furniture
 import gen_palace
+import gen_lottery
+import gen_pictures
 
 if __name__ == '__main__':
-    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture, gen_palace):
+    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture, gen_palace, gen_lottery,
+                   gen_pictures):
         module.main()
