@@ -10,7 +10,8 @@ import gen_scenes
 import gen_story
 import gen_rigs
 import gen_furniture
+import gen_levels
 
 if __name__ == '__main__':
-    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture):
+    for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture, gen_levels):
         module.main()
