@@ -261,7 +261,7 @@ def card(n, figs):
     return svg(300, 200, body, f'Case {n} card', defs)
 
 
-def main():
+def main_levels():
     # Case cards, one set per script folder (the same vignettes: the titles are text labels).
     cards = {1: [(40, -10, HEROINE), (150, -10, EMPRESS_MAID)], 2: [(60, -10, HEROINE), (160, -10, EUNUCH)],
              3: [(60, -10, PRINCESS), (160, -10, HEROINE)], 4: [(30, -10, CONSORT), (120, 0, MAID), (190, -10, HEROINE)],
@@ -274,6 +274,9 @@ def main():
     write(f'{L}/ui/banner.svg', banner())
     write(f'{L}/ui/tips.svg', tips_button())
     write(f'{L}/ui/video.svg', video_icon())
+    write(f'{L}/ui/month.svg', svg(110, 110, group('monthDisc', f'<circle cx="55" cy="55" r="50" fill="{PALE_GOLD}" stroke="{GOLD}" stroke-width="6"/>',
+                                                   f'<circle cx="55" cy="55" r="40" fill="none" stroke="{RED}" stroke-width="2" stroke-opacity="0.6"/>'),
+                                   'A month button of the name test: a gold moon disc'))
     write(f'{L}/ui/seal_win.svg', seal(True))
     write(f'{L}/ui/seal_lose.svg', seal(False))
     for lv, icons in ITEMS.items():
@@ -352,6 +355,37 @@ def lantern_inline():
     return (f'<g id="lantern" transform="translate(170 200)"><path d="M20 0 v20" stroke="{INK}" stroke-width="3"/>'
             f'<ellipse cx="20" cy="46" rx="26" ry="30" fill="{RED}" stroke="{GOLD}" stroke-width="4"/>'
             f'<ellipse cx="20" cy="46" rx="12" ry="20" fill="{PALE_GOLD}" fill-opacity="0.7"/></g>')
+
+
+
+
+# ---- the first personality test's seven result roles (Images/ResultRole/1..7, 300 x 480) ----
+RESULT_ROLES = {
+    1: Style('empress', RED, GOLD, '#FFF6E6', 'player', 9, flower=PALE_GOLD),
+    2: Style('nobleConsort', '#7B4B9E', GOLD, '#EFE4F6', 'noble', 7, flower='#D9B8F0'),
+    3: Style('scholar', '#5B8FD0', '#E9EEF5', '#F0F7FC', 'consort', 3, flower='#FFFFFF'),
+    4: Style('courtLady', '#2E8B57', GOLD, '#F2FBF5', 'maid', 4, flower=PALE_GOLD),
+    5: Style('swordswoman', '#1F2A44', RED, '#D9DEE8', 'maid', 2, flower=RED),
+    6: Style('princess', '#F2A7C3', GOLD, '#FFF4F8', 'consort', 5, flower='#FFFFFF'),
+    7: Style('virtuousConsort', '#C9A227', '#7A1220', '#FFF7DA', 'noble', 6, flower='#FFFFFF'),
+}
+
+
+def result_role(k, s):
+    defs = rad('halo', [(0, '#FFFFFF', 0.9), (0.6, mix(s.robe, PAPER, 0.6), 0.6), (1, PAPER, 0)])
+    body = group('resultRole', '<ellipse cx="150" cy="230" rx="150" ry="230" fill="url(#halo)"/>',
+                 f'<g transform="translate(20 40)">{figure(s)}</g>')
+    return svg(300, 480, body, f'Result role {k} ({s.name})', defs)
+
+
+def main_results():
+    for k, s in RESULT_ROLES.items():
+        write(f'Images/ResultRole/{k}.svg', result_role(k, s))
+
+
+def main():
+    main_levels()
+    main_results()
 
 
 if __name__ == '__main__':
