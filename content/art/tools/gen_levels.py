@@ -206,6 +206,18 @@ def screen_fold():
                             for i in range(3)))
 
 
+def garden_tree():
+    """The garden tree of case 3: a trunk and a round leafy crown the kite is caught in."""
+    leaves = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{c}"/>' for x, y, r, c in (
+        (210, 150, 120, '#3E8B57'), (110, 190, 90, '#2E7A4B'), (320, 190, 90, '#2E7A4B'),
+        (160, 90, 80, '#4FA368'), (270, 80, 80, '#4FA368'), (210, 230, 90, '#357F50')))
+    blossoms = ''.join(f'<circle cx="{x}" cy="{y}" r="7" fill="#F7C6C0"/>' for x, y in (
+        (120, 140), (180, 60), (300, 120), (350, 210), (90, 230), (250, 200), (200, 130)))
+    trunk = ('<path d="M190 520 Q196 380 200 260 L222 260 Q228 380 236 520 Z" fill="#6E4B2E"/>'
+             '<path d="M206 330 Q160 300 130 250 M216 300 Q270 270 300 230" stroke="#6E4B2E" stroke-width="14" fill="none" stroke-linecap="round"/>')
+    return svg(420, 520, group('gardenTree', trunk, group('crown', leaves, blossoms)), 'The garden tree')
+
+
 def bar():
     return svg(750, 200, group('itemBar',
                                f'<rect x="0" y="12" width="750" height="188" fill="{PAPER}"/>',
@@ -300,6 +312,7 @@ def main_levels():
     write(f'{L}/2/eunuch_shock.svg', person_svg(EUNUCH, 'The gate eunuch, shocked', 'alarm'))
     write(f'{L}/2/eunuch_frown.svg', person_svg(EUNUCH, 'The gate eunuch, unimpressed', 'anger'))
     # Case 3: the kite in the tree.
+    write(f'{L}/3/tree.svg', garden_tree())
     write(f'{L}/3/player.svg', person_svg(HEROINE, 'The player under the tree'))
     write(f'{L}/3/worry.svg', svg(60, 60, mark('worry', 30, 30), 'A worried look'))
     write(f'{L}/3/princess.svg', person_svg(PRINCESS, 'The little princess'))
