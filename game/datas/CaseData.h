@@ -3,6 +3,8 @@
 #include <string>
 
 #include "framework/base/ILocalData.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "game/config/Events.h"
 #include "game/datas/CaseDataRunData.h"
 
 class CaseData : public fw::ILocalData<CaseDataRunData> {
@@ -18,8 +20,12 @@ public:
         auto it = m.find(std::to_string(lv));
         return it != m.end() && it->second;
     }
+    // Opens level `lv` and saves; the case list redraws from RefreshCaseSelect once it is stored.
     void SetIsUnlock(int lv) {
         GetData().lvRecord[std::to_string(lv)] = true;
         SaveData();
+        announce([] {
+            if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshCaseSelect{});
+        });
     }
 };

@@ -13,5 +13,5 @@ struct TextIds {
     // Ranges used by position: the second test's name parts and the later captions.
     static constexpr int firstNamePart = 155, lastNamePart = 220;
     static constexpr int alsoUsed[] = {11, 22, 50, 58, 116, 133, 139, 141, 142, 144, 145, 146, 149, 150, 152,
-                                       221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 235, 236, 237};
+                                       221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260};
 };

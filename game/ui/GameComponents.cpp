@@ -17,6 +17,8 @@
 #include "game/ui/home/widgets/FlyControl.h"
 #include "game/ui/home/widgets/ItemTabData.h"
 #include "game/ui/home/widgets/SwipePageViewWithDots.h"
+#include "game/ui/levels/DragObject.h"
+#include "game/ui/levels/LevelTipsCtrl.h"
 #include "game/ui/messenger/Panel1.h"
 #include "game/ui/messenger/Panel2.h"
 #include "game/ui/messenger/Panel3.h"
@@ -54,6 +56,9 @@ void registerGameComponents() {
     r.registerType<SwipePageViewWithDots>("SwipePageViewWithDots");
     r.registerType<ItemTabData>("ItemTabData");
     r.registerType<FlyControl>("FlyControl");
+    // The case levels' draggable items and pulsing tips button.
+    r.registerType<DragObject>("DragObject");
+    r.registerType<LevelTipsCtrl>("LevelTipsCtrl");
     // The messenger's four panels.
     r.registerType<Panel1>("Panel1");
     r.registerType<Panel2>("Panel2");

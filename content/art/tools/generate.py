@@ -13,8 +13,9 @@ import gen_furniture
 import gen_palace
 import gen_lottery
 import gen_pictures
+import gen_levels
 
 if __name__ == '__main__':
     for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture, gen_palace, gen_lottery,
-                   gen_pictures):
+                   gen_pictures, gen_levels):
         module.main()
