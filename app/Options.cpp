@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -23,12 +24,33 @@ const char* usageText() {
            "  --ads simulated       show a stand-in advertisement screen for rewarded videos\n"
            "  --analytics           print the analytics names reported on this data folder, then exit\n"
            "  --print-record KEY    print the stored JSON of a save record, then exit\n"
-           "  --help                this text\n";
+           "  --version             print the version and exit\n"
+           "  --help                this text\n"
+           "Options with a value may also be written --name=value.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    static const std::vector<std::string> withValue{"--script", "--data-dir", "--assets", "--lang", "--clock",
+                                                    "--seed", "--fps", "--ads", "--print-record"};
+    auto takesValue = [](const std::string& a) { return std::find(withValue.begin(), withValue.end(), a) != withValue.end(); };
+    // "--name=value" is the same as "--name value".
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto eq = a.find('=');
+        if (a.rfind("--", 0) != 0 || eq == std::string::npos) {
+            args.push_back(a);
+            continue;
+        }
+        const std::string name = a.substr(0, eq);
+        if (!takesValue(name)) {
+            error = name + " takes no value: " + a;
+            return std::nullopt;
+        }
+        args.push_back(name);
+        args.push_back(a.substr(eq + 1));
+    }
     auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
         if (i + 1 >= args.size()) {
             error = flag + " needs a value";
@@ -40,9 +62,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
         else if (a == "--analytics") o.analytics = true;
-        else if (a == "--script" || a == "--data-dir" || a == "--assets" || a == "--lang" || a == "--clock" ||
-                 a == "--seed" || a == "--fps" || a == "--ads" || a == "--print-record") {
+        else if (takesValue(a)) {
             auto v = value(i, a);
             if (!v) return std::nullopt;
             if (a == "--script") { o.script = *v; o.headless = true; }

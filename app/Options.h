@@ -19,6 +19,7 @@ struct Options {
     bool analytics = false;       // --analytics: print the reported analytics names and exit
     std::string printRecord;      // --print-record KEY: print a stored record and exit
     bool help = false;
+    bool version = false;         // --version
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a message for the player.
