@@ -45,8 +45,9 @@ bool App::startEngine(std::string& error) {
     if (_options.seed) eng::Random::seed(*_options.seed);
     if (!_options.lang.empty()) eng::Device::overrideCulture(_options.lang);
 
-    // Headless runs and --clock use a wall clock that moves only with game time.
-    if (_options.headless || _options.clock) {
+    // Headless runs, scenarios and --clock use a wall clock that moves only with game time.
+    const bool virtualTime = _options.headless || !_options.script.empty();
+    if (virtualTime || _options.clock) {
         eng::SystemClock sys;
         std::int64_t ms = sys.nowUtcMs();
         int offset = sys.localOffsetMinutes(ms);
@@ -65,6 +66,13 @@ bool App::startEngine(std::string& error) {
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
     if (!_lock.acquire(dataDir, error)) return false;
+    // Scenario runs keep their log in memory and on stderr; a player's runs also write a file
+    // (after the lock, so a refused second start leaves the running game's log alone).
+    if (_options.script.empty()) {
+        const std::string path = rotateLogFiles(defaultStateDir());
+        if (path.empty() || !eng::Log::openFile(path, kLogFileBytes))
+            std::fprintf(stderr, "palace: cannot write a log file in %s\n", defaultStateDir().c_str());
+    }
     if (!eng::SettingsStore::get().open(dataDir)) {
         error = "cannot open the settings store in " + dataDir + ": " + eng::SettingsStore::get().lastError();
         return false;
@@ -72,7 +80,7 @@ bool App::startEngine(std::string& error) {
 
     auto& assets = eng::AssetStore::get();
     assets.setRoot(_options.assets.empty() ? defaultAssetsDir(nullptr) : _options.assets);
-    assets.setWaitEachFrame(_options.headless);
+    assets.setWaitEachFrame(virtualTime);
     assets.install();
 
     if (eng::Font::resolvePath("sans").empty()) {
@@ -81,7 +89,8 @@ bool App::startEngine(std::string& error) {
         return false;
     }
     if (!_options.headless) nameTheApp();
-    if (_options.headless) eng::AudioBackend::install(std::make_unique<eng::SilentAudioBackend>());
+    // Scenarios ask which sounds played: the silent backend records them, in a window too.
+    if (virtualTime) eng::AudioBackend::install(std::make_unique<eng::SilentAudioBackend>());
     else eng::AudioBackend::install(eng::AudioBackend::openForWindow());
 
     if (_options.headless) {
@@ -107,6 +116,7 @@ void App::stopEngine() {
     eng::RenderBackend::uninstall();
     eng::SettingsStore::get().close();
     _lock.release();
+    eng::Log::closeFile();
 }
 
 void App::startGame() {
@@ -127,14 +137,20 @@ float App::headlessFrameSeconds() const {
 }
 
 void App::frames(int count) {
-    for (int i = 0; i < count; ++i) eng::Engine::frame(headlessFrameSeconds());
+    for (int i = 0; i < count; ++i) {
+        if (!_options.headless) {  // a scenario's window keeps answering the display server
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
+        eng::Engine::frame(headlessFrameSeconds());
+    }
 }
 
 void App::runFor(double seconds) {
     double done = 0;
     while (done + 1e-9 < seconds) {
         const float dt = headlessFrameSeconds();
-        eng::Engine::frame(dt);
+        frames(1);
         done += dt;
     }
 }
@@ -181,7 +197,7 @@ bool App::openWindow() {
     eng::WindowOptions how;
     how.x = _windowed.x;
     how.y = _windowed.y;
-    how.vsync = _options.fps == 0;  // --fps asks for its own pace
+    how.vsync = _options.fps == 0 && _options.script.empty();  // --fps and scenarios keep their own pace
     eng::RenderBackend* r = eng::RenderBackend::installWindow(windowTitle(), _windowed.w, _windowed.h, how);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the backend holds its own reference
     if (!r) return false;
@@ -287,12 +303,6 @@ int App::run() {
         return 0;
     }
     if (_options.analytics || !_options.printRecord.empty()) return runQuery(_options);
-    // Scenario runs keep their log in memory and on stderr; a player's runs also write a file.
-    if (_options.script.empty()) {
-        const std::string path = rotateLogFiles(defaultStateDir());
-        if (path.empty() || !eng::Log::openFile(path, kLogFileBytes))
-            std::fprintf(stderr, "palace: cannot write a log file in %s\n", defaultStateDir().c_str());
-    }
     std::string error;
     if (!startEngine(error)) {
         std::fprintf(stderr, "palace: %s\n", error.c_str());
@@ -300,7 +310,7 @@ int App::run() {
     }
     addGameCommands(*this, *_runner);
     startGame();
-    return _options.headless ? runHeadless() : runWindow();
+    return _options.headless || !_options.script.empty() ? runHeadless() : runWindow();
 }
 
 int App::runHeadless() {

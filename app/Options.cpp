@@ -15,6 +15,7 @@ const char* usageText() {
     return "Usage: palace [options]\n"
            "  --headless            run without a window, on virtual time\n"
            "  --script FILE         run a scenario (implies --headless); exit 0 when every expectation held\n"
+           "  --window              with --script: play the scenario in a real window (still on virtual time)\n"
            "  --data-dir DIR        the player's data folder (default $XDG_DATA_HOME/palace)\n"
            "  --assets DIR          the built asset folder (default: build/assets beside the executable)\n"
            "  --lang NAME           device culture, e.g. zh-CN or zh-TW\n"
@@ -63,11 +64,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
+        else if (a == "--window") o.window = true;
         else if (a == "--analytics") o.analytics = true;
         else if (takesValue(a)) {
             auto v = value(i, a);
             if (!v) return std::nullopt;
-            if (a == "--script") { o.script = *v; o.headless = true; }
+            if (a == "--script") o.script = *v;
             else if (a == "--data-dir") o.dataDir = *v;
             else if (a == "--assets") o.assets = *v;
             else if (a == "--lang") o.lang = *v;
@@ -95,6 +97,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (!o.script.empty()) o.headless = !o.window;
     return o;
 }
 

@@ -8,7 +8,8 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string script;           // --script FILE (implies headless)
+    std::string script;           // --script FILE (headless unless --window)
+    bool window = false;          // --window: a scenario in a real window
     std::string dataDir;          // --data-dir DIR (default: the player's data folder)
     std::string assets;           // --assets DIR (default: the build's asset folder)
     std::string lang;             // --lang zh-CN | zh-TW | ...

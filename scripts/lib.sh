@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   opencc librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
+  xvfb xauth
 )
 
 install_missing() {
