@@ -114,6 +114,9 @@ std::string defaultAssetsDir(const char* argv0) {
     if (ec) exe = fs::path(argv0 ? argv0 : "palace");
     fs::path beside = exe.parent_path() / "assets";
     if (fs::exists(beside / "Assets/Bundles", ec)) return beside.string();
+    // Installed: bin/palace with share/palace/assets.
+    fs::path installed = exe.parent_path().parent_path() / "share/palace/assets";
+    if (fs::exists(installed / "Assets/Bundles", ec)) return installed.string();
     return "assets";
 }
 

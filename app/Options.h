@@ -29,7 +29,8 @@ const char* usageText();
 
 // The player's data folder: $XDG_DATA_HOME/palace, else ~/.local/share/palace.
 std::string defaultDataDir();
-// The asset folder next to the executable (build/assets), else ./assets.
+// The asset folder next to the executable (build/assets), else the installed one
+// (../share/palace/assets), else ./assets.
 std::string defaultAssetsDir(const char* argv0);
 
 }  // namespace app
