@@ -4,9 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <vector>
 #include <filesystem>
 
 #include "app/GameBoot.h"
+#include "app/LogFiles.h"
+#include "app/WindowPlacement.h"
 #include "app/ScenarioRunner.h"
 #include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioBackend.h"
@@ -21,10 +26,13 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/mgr/ViewKeys.h"
+#include "framework/utils/LanguageUtils.h"
 
 namespace app {
 
@@ -40,8 +48,9 @@ bool App::startEngine(std::string& error) {
     eng::Log::info("random seed " + std::to_string(seed) + (_options.seed ? " (--seed)" : " (clock)"));
     if (!_options.lang.empty()) eng::Device::overrideCulture(_options.lang);
 
-    // Headless runs and --clock use a wall clock that moves only with game time.
-    if (_options.headless || _options.clock) {
+    // Headless runs, scenarios and --clock use a wall clock that moves only with game time.
+    const bool virtualTime = _options.headless || !_options.script.empty();
+    if (virtualTime || _options.clock) {
         eng::SystemClock sys;
         std::int64_t ms = sys.nowUtcMs();
         int offset = sys.localOffsetMinutes(ms);
@@ -59,6 +68,14 @@ bool App::startEngine(std::string& error) {
     const std::string dataDir = _options.dataDir.empty() ? defaultDataDir() : _options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(dataDir, ec);
+    if (!_lock.acquire(dataDir, error)) return false;
+    // Scenario runs keep their log in memory and on stderr; a player's runs also write a file
+    // (after the lock, so a refused second start leaves the running game's log alone).
+    if (_options.script.empty()) {
+        const std::string path = rotateLogFiles(defaultStateDir());
+        if (path.empty() || !eng::Log::openFile(path, kLogFileBytes))
+            std::fprintf(stderr, "palace: cannot write a log file in %s\n", defaultStateDir().c_str());
+    }
     if (!eng::SettingsStore::get().open(dataDir)) {
         error = "cannot open the settings store in " + dataDir + ": " + eng::SettingsStore::get().lastError();
         return false;
@@ -66,19 +83,29 @@ bool App::startEngine(std::string& error) {
 
     auto& assets = eng::AssetStore::get();
     assets.setRoot(_options.assets.empty() ? defaultAssetsDir(nullptr) : _options.assets);
-    assets.setWaitEachFrame(_options.headless);
+    assets.setWaitEachFrame(virtualTime);
     assets.install();
 
-    if (_options.headless) eng::AudioBackend::install(std::make_unique<eng::SilentAudioBackend>());
+    if (eng::Font::resolvePath("sans").empty()) {
+        error = std::string("no Chinese font found; ") + eng::Font::kInstallHint;
+        if (!_options.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Palace Whispers", error.c_str(), nullptr);
+        return false;
+    }
+    if (!_options.headless) nameTheApp();
+    // Scenarios ask which sounds played: the silent backend records them, in a window too.
+    if (virtualTime) eng::AudioBackend::install(std::make_unique<eng::SilentAudioBackend>());
     else eng::AudioBackend::install(eng::AudioBackend::openForWindow());
 
     if (_options.headless) {
         eng::Screen::size = {eng::RenderBackend::kHeadlessWidth, eng::RenderBackend::kHeadlessHeight};
-    } else if (!eng::RenderBackend::installWindow("宫廷密语")) {
+    } else if (!openWindow()) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return false;
     }
     eng::installInput();
+    eng::Input::clearKeyHandlers();
+    eng::Input::addKeyHandler([this](const eng::KeyPress& k) { return windowKey(k); });
+    eng::Input::addKeyHandler(fw::pressViewKey);
     eng::TweenManager::install();
     eng::installLayout();
     installGameSystems();
@@ -87,9 +114,12 @@ bool App::startEngine(std::string& error) {
 
 void App::stopEngine() {
     stopGame();
+    eng::Input::clearKeyHandlers();
     _shotRenderer.reset();
     eng::RenderBackend::uninstall();
     eng::SettingsStore::get().close();
+    _lock.release();
+    eng::Log::closeFile();
 }
 
 void App::startGame() {
@@ -110,14 +140,20 @@ float App::headlessFrameSeconds() const {
 }
 
 void App::frames(int count) {
-    for (int i = 0; i < count; ++i) eng::Engine::frame(headlessFrameSeconds());
+    for (int i = 0; i < count; ++i) {
+        if (!_options.headless) {  // a scenario's window keeps answering the display server
+            SDL_PumpEvents();
+            SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+        }
+        eng::Engine::frame(headlessFrameSeconds());
+    }
 }
 
 void App::runFor(double seconds) {
     double done = 0;
     while (done + 1e-9 < seconds) {
         const float dt = headlessFrameSeconds();
-        eng::Engine::frame(dt);
+        frames(1);
         done += dt;
     }
 }
@@ -140,6 +176,67 @@ bool App::settle(double maxSeconds) {
         if (quietFrames >= 2) return true;
     }
     return false;
+}
+
+// The sound server and the window manager show these names; the .desktop entry matches the class.
+void App::nameTheApp() {
+    SDL_SetHint("SDL_APP_NAME", "宫廷密语");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "宫廷密语");
+    setenv("SDL_VIDEO_X11_WMCLASS", "palace", 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", "palace", 0);
+}
+
+const char* App::windowTitle() { return fw::LanguageUtils::currentLan == "zh-Hant" ? "宮廷密語" : "宫廷密语"; }
+
+bool App::openWindow() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+    std::vector<WindowRect> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0) areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    const auto saved = loadWindowPlacement();
+    _windowed = chooseWindowRect(areas, saved ? std::optional<WindowRect>(saved->rect) : std::nullopt);
+    eng::WindowOptions how;
+    how.x = _windowed.x;
+    how.y = _windowed.y;
+    how.vsync = _options.fps == 0 && _options.script.empty();  // --fps and scenarios keep their own pace
+    eng::RenderBackend* r = eng::RenderBackend::installWindow(windowTitle(), _windowed.w, _windowed.h, how);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);  // the backend holds its own reference
+    if (!r) return false;
+    SDL_SetWindowMinimumSize(r->window(), kMinWindowWidth, kMinWindowHeight);
+    _shownTitle = windowTitle();
+    if (saved && saved->fullscreen) setFullscreen(true);
+    return true;
+}
+
+void App::rememberWindow() {
+    eng::RenderBackend* r = eng::RenderBackend::installed();
+    if (!r || !r->window()) return;
+    if (!_fullscreen) {
+        SDL_GetWindowPosition(r->window(), &_windowed.x, &_windowed.y);
+        SDL_GetWindowSize(r->window(), &_windowed.w, &_windowed.h);
+    }
+    saveWindowPlacement({_windowed, _fullscreen});
+}
+
+bool App::windowKey(const eng::KeyPress& key) {
+    const bool toggle = (key.name == "F11" && !key.alt && !key.ctrl) || (key.name == "Return" && key.alt && !key.ctrl);
+    if (!toggle) return false;
+    setFullscreen(!_fullscreen);
+    return true;
+}
+
+void App::setFullscreen(bool on) {
+    if (eng::RenderBackend* r = eng::RenderBackend::installed(); r && r->window()) {
+        if (on && !_fullscreen) {  // the windowed place to come back to
+            SDL_GetWindowPosition(r->window(), &_windowed.x, &_windowed.y);
+            SDL_GetWindowSize(r->window(), &_windowed.w, &_windowed.h);
+        }
+        SDL_SetWindowFullscreen(r->window(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    }
+    _fullscreen = on;
+    eng::Log::info(std::string("Window: full screen ") + (on ? "on" : "off"));
 }
 
 eng::Node* App::uiRoot() { return gameUiRoot(); }
@@ -204,6 +301,10 @@ int App::run() {
         std::fputs(usageText(), stdout);
         return 0;
     }
+    if (_options.version) {
+        std::printf("palace %s\n", PALACE_VERSION);
+        return 0;
+    }
     if (_options.analytics || !_options.printRecord.empty()) return runQuery(_options);
     std::string error;
     if (!startEngine(error)) {
@@ -212,7 +313,7 @@ int App::run() {
     }
     addGameCommands(*this, *_runner);
     startGame();
-    return _options.headless ? runHeadless() : runWindow();
+    return _options.headless || !_options.script.empty() ? runHeadless() : runWindow();
 }
 
 int App::runHeadless() {
@@ -241,10 +342,18 @@ int App::runWindow() {
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time
         eng::Engine::frame(dt);
-        const double frameBudget = eng::Engine::targetFrameSeconds();
+        if (_shownTitle != windowTitle()) {  // the language changed
+            _shownTitle = windowTitle();
+            if (eng::RenderBackend* r = eng::RenderBackend::installed(); r && r->window()) SDL_SetWindowTitle(r->window(), _shownTitle.c_str());
+        }
+        // Minimised or hidden: nothing to see, so a slow pace; game time still goes on.
+        const eng::RenderBackend* r = eng::RenderBackend::installed();
+        const bool unseen = r && r->window() && (SDL_GetWindowFlags(r->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        const double frameBudget = unseen ? 0.05 : _options.fps > 0 ? 1.0 / _options.fps : eng::Engine::targetFrameSeconds();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
     }
+    rememberWindow();
     gameQuit();
     return fatalStatus();
 }

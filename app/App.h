@@ -4,10 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "app/DataFolderLock.h"
 #include "app/Options.h"
 #include "app/RunnerHost.h"
+#include "app/WindowPlacement.h"
 
-namespace eng { class VirtualClock; class RenderBackend; }
+namespace eng { class VirtualClock; class RenderBackend; struct KeyPress; }
 
 namespace app {
 
@@ -46,10 +48,22 @@ private:
     float headlessFrameSeconds() const;
     int runWindow();
     int runHeadless();
+    // F11 and Alt+Enter toggle full screen (headless: only the state and its log line).
+    bool windowKey(const eng::KeyPress& key);
+    static void nameTheApp();
+    static const char* windowTitle();
+    // Opens the window where it was left (or at the fitted size); rememberWindow() stores it.
+    bool openWindow();
+    void rememberWindow();
+    void setFullscreen(bool on);
 
     Options _options;
     std::unique_ptr<ScenarioRunner> _runner;
     eng::VirtualClock* _virtualClock = nullptr;  // owned by eng::Clock when installed
+    bool _fullscreen = false;
+    WindowRect _windowed;  // place and size out of full screen
+    std::string _shownTitle;
+    DataFolderLock _lock;
     std::unique_ptr<eng::RenderBackend> _shotRenderer;  // headless frames, made on the first shot
 };
 

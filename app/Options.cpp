@@ -1,5 +1,6 @@
 #include "app/Options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@ const char* usageText() {
     return "Usage: palace [options]\n"
            "  --headless            run without a window, on virtual time\n"
            "  --script FILE         run a scenario (implies --headless); exit 0 when every expectation held\n"
+           "  --window              with --script: play the scenario in a real window (still on virtual time)\n"
            "  --data-dir DIR        the player's data folder (default $XDG_DATA_HOME/palace)\n"
            "  --assets DIR          the built asset folder (default: build/assets beside the executable)\n"
            "  --lang NAME           device culture, e.g. zh-CN or zh-TW\n"
@@ -23,12 +25,33 @@ const char* usageText() {
            "  --ads simulated       show a stand-in advertisement screen for rewarded videos\n"
            "  --analytics           print the analytics names reported on this data folder, then exit\n"
            "  --print-record KEY    print the stored JSON of a save record, then exit\n"
-           "  --help                this text\n";
+           "  --version             print the version and exit\n"
+           "  --help                this text\n"
+           "Options with a value may also be written --name=value.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    std::vector<std::string> args(argv + 1, argv + argc);
+    static const std::vector<std::string> withValue{"--script", "--data-dir", "--assets", "--lang", "--clock",
+                                                    "--seed", "--fps", "--ads", "--print-record"};
+    auto takesValue = [](const std::string& a) { return std::find(withValue.begin(), withValue.end(), a) != withValue.end(); };
+    // "--name=value" is the same as "--name value".
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const auto eq = a.find('=');
+        if (a.rfind("--", 0) != 0 || eq == std::string::npos) {
+            args.push_back(a);
+            continue;
+        }
+        const std::string name = a.substr(0, eq);
+        if (!takesValue(name)) {
+            error = name + " takes no value: " + a;
+            return std::nullopt;
+        }
+        args.push_back(name);
+        args.push_back(a.substr(eq + 1));
+    }
     auto value = [&](size_t& i, const std::string& flag) -> std::optional<std::string> {
         if (i + 1 >= args.size()) {
             error = flag + " needs a value";
@@ -40,12 +63,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         const std::string& a = args[i];
         if (a == "--headless") o.headless = true;
         else if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--version") o.version = true;
+        else if (a == "--window") o.window = true;
         else if (a == "--analytics") o.analytics = true;
-        else if (a == "--script" || a == "--data-dir" || a == "--assets" || a == "--lang" || a == "--clock" ||
-                 a == "--seed" || a == "--fps" || a == "--ads" || a == "--print-record") {
+        else if (takesValue(a)) {
             auto v = value(i, a);
             if (!v) return std::nullopt;
-            if (a == "--script") { o.script = *v; o.headless = true; }
+            if (a == "--script") o.script = *v;
             else if (a == "--data-dir") o.dataDir = *v;
             else if (a == "--assets") o.assets = *v;
             else if (a == "--lang") o.lang = *v;
@@ -73,6 +97,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             return std::nullopt;
         }
     }
+    if (!o.script.empty()) o.headless = !o.window;
     return o;
 }
 
@@ -89,6 +114,9 @@ std::string defaultAssetsDir(const char* argv0) {
     if (ec) exe = fs::path(argv0 ? argv0 : "palace");
     fs::path beside = exe.parent_path() / "assets";
     if (fs::exists(beside / "Assets/Bundles", ec)) return beside.string();
+    // Installed: bin/palace with share/palace/assets.
+    fs::path installed = exe.parent_path().parent_path() / "share/palace/assets";
+    if (fs::exists(installed / "Assets/Bundles", ec)) return installed.string();
     return "assets";
 }
 

@@ -8,7 +8,8 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    std::string script;           // --script FILE (implies headless)
+    std::string script;           // --script FILE (headless unless --window)
+    bool window = false;          // --window: a scenario in a real window
     std::string dataDir;          // --data-dir DIR (default: the player's data folder)
     std::string assets;           // --assets DIR (default: the build's asset folder)
     std::string lang;             // --lang zh-CN | zh-TW | ...
@@ -19,6 +20,7 @@ struct Options {
     bool analytics = false;       // --analytics: print the reported analytics names and exit
     std::string printRecord;      // --print-record KEY: print a stored record and exit
     bool help = false;
+    bool version = false;         // --version
 };
 
 // Parses argv; on a bad argument returns nullopt and sets `error` to a message for the player.
@@ -27,7 +29,8 @@ const char* usageText();
 
 // The player's data folder: $XDG_DATA_HOME/palace, else ~/.local/share/palace.
 std::string defaultDataDir();
-// The asset folder next to the executable (build/assets), else ./assets.
+// The asset folder next to the executable (build/assets), else the installed one
+// (../share/palace/assets), else ./assets.
 std::string defaultAssetsDir(const char* argv0);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "app/RunnerHost.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 
 namespace app {
 namespace {
@@ -161,6 +162,15 @@ void ScenarioRunner::addEngineCommands() {
         if (auto e = needs(a, 1, "ISO-8601"); !e.empty()) return e;
         std::string err;
         if (!_host.setClock(a[0], err)) return "expected an ISO-8601 date and time, got " + inQuotes(a[0]);
+        return "";
+    });
+    addCommand("key", [this, needs](auto& a, auto&) -> std::string {
+        if (auto e = needs(a, 1, "NAME"); !e.empty()) return e;
+        eng::KeyPress key;
+        if (!eng::Input::parseKey(a[0], key)) return "expected a key name such as Escape, Space, 1 or Alt+Return, got " + inQuotes(a[0]);
+        // One frame takes the key; a button it presses is tapped on the next.
+        eng::Input::keyDown(key);
+        _host.frames(3);
         return "";
     });
     addCommand("restart", [this](auto&, auto&) -> std::string {

@@ -7,11 +7,12 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 PACKAGES=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
   libsqlite3-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   opencc librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
+  xvfb xauth
 )
 
 install_missing() {

@@ -3,6 +3,8 @@
 # Usage: make_sound.sh <recipe> <out.mp3> <work-dir>
 # The recipe format is described in content/sounds/README.md.
 set -euo pipefail
+# Repeatable (fixed random seeds) and without dither: two builds give the same bytes.
+export SOX_OPTS="-R -D"
 
 recipe=$1
 out=$2

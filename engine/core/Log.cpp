@@ -1,12 +1,36 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace eng {
 namespace {
 std::vector<std::string>& store() {
     static std::vector<std::string> s;
     return s;
+}
+struct LogFile {
+    std::FILE* f = nullptr;
+    size_t written = 0, maxBytes = 0;
+    bool full = false;
+};
+LogFile& logFile() {
+    static LogFile lf;
+    return lf;
+}
+void writeToFile(const char* prefix, const std::string& line) {
+    LogFile& lf = logFile();
+    if (!lf.f || lf.full) return;
+    const size_t n = std::strlen(prefix) + line.size() + 1;
+    if (lf.written + n > lf.maxBytes) {
+        std::fputs("[warning] log file full: later lines are not written\n", lf.f);
+        std::fflush(lf.f);
+        lf.full = true;
+        return;
+    }
+    std::fprintf(lf.f, "%s%s\n", prefix, line.c_str());
+    std::fflush(lf.f);  // a crash still leaves every line written so far
+    lf.written += n;
 }
 LogLevel& echoLevel() {
     static LogLevel l = LogLevel::Info;
@@ -24,7 +48,10 @@ const char* prefix(LogLevel level) {
 }  // namespace
 
 void Log::write(LogLevel level, const std::string& line) {
-    store().push_back(line);
+    auto& s = store();
+    if (s.size() >= Log::kMaxLines) s.erase(s.begin(), s.begin() + static_cast<long>(Log::kMaxLines / 4));
+    s.push_back(line);
+    writeToFile(prefix(level), line);
     if (level >= echoLevel()) std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
 }
 const std::vector<std::string>& Log::lines() { return store(); }
@@ -35,5 +62,21 @@ bool Log::contains(const std::string& text) {
 }
 void Log::clear() { store().clear(); }
 void Log::setEchoLevel(LogLevel level) { echoLevel() = level; }
+
+bool Log::openFile(const std::string& path, size_t maxBytes) {
+    closeFile();
+    LogFile& lf = logFile();
+    lf.f = std::fopen(path.c_str(), "w");
+    lf.written = 0;
+    lf.maxBytes = maxBytes;
+    lf.full = false;
+    return lf.f != nullptr;
+}
+
+void Log::closeFile() {
+    LogFile& lf = logFile();
+    if (lf.f) std::fclose(lf.f);
+    lf.f = nullptr;
+}
 
 }  // namespace eng

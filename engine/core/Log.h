@@ -1,5 +1,7 @@
 #pragma once
-// The engine's log: every line is kept (tests and the scenario runner read them) and echoed to stderr.
+// The engine's log: lines are kept in memory (tests and the scenario runner read them), echoed to
+// stderr and, once a file is opened, written to it. Both are bounded: memory keeps the newest
+// kMaxLines lines, the file stops with one notice line at its byte bound.
 #include <functional>
 #include <string>
 #include <vector>
@@ -10,6 +12,8 @@ enum class LogLevel { Debug, Info, Warning, Error };
 
 class Log {
 public:
+    static constexpr size_t kMaxLines = 20000;
+
     static void debug(const std::string& line) { write(LogLevel::Debug, line); }
     static void info(const std::string& line) { write(LogLevel::Info, line); }
     static void warning(const std::string& line) { write(LogLevel::Warning, line); }
@@ -21,6 +25,10 @@ public:
     static void clear();
     // Lines at or above this level are echoed to stderr (all are kept).
     static void setEchoLevel(LogLevel level);
+    // Writes every later line to this file (truncating it), up to maxBytes; false when it cannot
+    // be opened. closeFile() ends it.
+    static bool openFile(const std::string& path, size_t maxBytes);
+    static void closeFile();
 };
 
 }  // namespace eng

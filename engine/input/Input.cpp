@@ -15,13 +15,14 @@
 namespace eng {
 namespace {
 
-enum class Kind { Down, Move, Up, Wheel };
+enum class Kind { Down, Move, Up, Wheel, Key };
 
 struct Queued {
     Kind kind;
     int id;
     Vec2 px;
     float dy;
+    KeyPress key{};
 };
 
 struct PointerState {
@@ -36,6 +37,7 @@ struct State {
     std::vector<Queued> queue;
     std::map<int, PointerState> pointers;
     std::vector<DrawItem> drawList;  // reused between hit tests
+    std::vector<Input::KeyHandler> keyHandlers;
     bool installed = false;
     Vec2 lastMousePixel;
 };
@@ -252,6 +254,24 @@ Vec2 windowToScreen(Uint32 windowId, Vec2 p) {
     return {p.x * Screen::size.x / static_cast<float>(ww), p.y * Screen::size.y / static_cast<float>(wh)};
 }
 
+void handleKey(const KeyPress& key) {
+    // A copy: a handler may add or clear handlers.
+    const auto handlers = state().keyHandlers;
+    for (const auto& h : handlers)
+        if (h && h(key)) return;
+}
+
+// One name per key: the keypad's Enter and digits fold into the main keys.
+std::string keyName(SDL_Keycode sym) {
+    switch (sym) {
+        case SDLK_KP_ENTER: return "Return";
+        case SDLK_KP_1: return "1";
+        case SDLK_KP_2: return "2";
+        case SDLK_KP_3: return "3";
+        default: return SDL_GetKeyName(sym);
+    }
+}
+
 int fingerPointerId(SDL_FingerID f) { return static_cast<int>(static_cast<std::uint64_t>(f) & 0x7fffffff); }
 
 }  // namespace
@@ -260,6 +280,28 @@ void Input::pointerDown(int id, Vec2 px) { state().queue.push_back({Kind::Down, 
 void Input::pointerMove(int id, Vec2 px) { state().queue.push_back({Kind::Move, id, px, 0}); }
 void Input::pointerUp(int id, Vec2 px) { state().queue.push_back({Kind::Up, id, px, 0}); }
 void Input::wheel(Vec2 px, float dy) { state().queue.push_back({Kind::Wheel, kMouse, px, dy}); }
+void Input::keyDown(const KeyPress& key) { state().queue.push_back({Kind::Key, kMouse, {}, 0, key}); }
+void Input::addKeyHandler(KeyHandler handler) { state().keyHandlers.push_back(std::move(handler)); }
+void Input::clearKeyHandlers() { state().keyHandlers.clear(); }
+
+bool Input::parseKey(const std::string& text, KeyPress& out) {
+    out = {};
+    std::string rest = text;
+    for (;;) {
+        const auto plus = rest.find('+');
+        if (plus == std::string::npos || plus + 1 >= rest.size()) break;
+        const std::string mod = rest.substr(0, plus);
+        if (mod == "Alt") out.alt = true;
+        else if (mod == "Ctrl") out.ctrl = true;
+        else if (mod == "Shift") out.shift = true;
+        else return false;
+        rest = rest.substr(plus + 1);
+    }
+    const SDL_Keycode sym = SDL_GetKeyFromName(rest.c_str());
+    if (sym == SDLK_UNKNOWN) return false;
+    out.name = keyName(sym);
+    return true;
+}
 
 bool Input::handleSdlEvent(const SDL_Event& e) {
     State& s = state();
@@ -299,6 +341,16 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             else pointerMove(id, px);
             return true;
         }
+        case SDL_KEYDOWN: {
+            if (e.key.repeat) return true;  // a held key presses once
+            KeyPress key;
+            key.name = keyName(e.key.keysym.sym);
+            key.alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            key.ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
+            key.shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+            keyDown(key);
+            return true;
+        }
         default:
             return false;
     }
@@ -315,6 +367,7 @@ void Input::process() {
             case Kind::Move: handleMove(q.id, q.px); break;
             case Kind::Up: handleUp(q.id, q.px); break;
             case Kind::Wheel: handleWheel(q.px, q.dy); break;
+            case Kind::Key: handleKey(q.key); break;
         }
     }
     if (s.queue.empty()) {

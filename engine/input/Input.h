@@ -7,7 +7,13 @@
 // Pointer ids: the mouse is `kMouse` (-1, left button only); touches use their finger id.
 // Screen pixels have y down from the window's top-left; design units are those of the root
 // canvas (y up from its bottom-left).
+//
+// Keys: a key press is queued with the pointer events and, in its turn, offered to the key
+// handlers in the order they were added until one takes it. Keys are named as SDL names them
+// ("Escape", "Return", "Space", "1", "F11"); the keypad's Enter and digits count as the main ones.
+#include <functional>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -20,6 +26,11 @@ namespace eng {
 
 class Node;
 
+struct KeyPress {
+    std::string name;  // "Escape", "Return", "Space", "1", "F11", ...
+    bool alt = false, ctrl = false, shift = false;
+};
+
 class Input {
 public:
     static constexpr int kMouse = -1;
@@ -31,9 +42,18 @@ public:
     static void pointerMove(int id, Vec2 screenPixel);
     static void pointerUp(int id, Vec2 screenPixel);
     static void wheel(Vec2 screenPixel, float dy);  // dy > 0: wheel turned away from the user
-    // Mouse buttons, motion and wheel, and SDL_FINGER* events; other events are ignored.
+    // Mouse buttons, motion and wheel, key presses (not repeats) and SDL_FINGER* events; other events are ignored.
     // Returns whether the event was taken.
     static bool handleSdlEvent(const SDL_Event& e);
+
+    // A key press, handled in order with the pointer events.
+    static void keyDown(const KeyPress& key);
+    // Parses "Escape", "Alt+Return", "Ctrl+Shift+F11", ...; false for a name SDL does not know.
+    static bool parseKey(const std::string& text, KeyPress& out);
+    // A key handler returns whether it took the key. Handlers stay across reset().
+    using KeyHandler = std::function<bool(const KeyPress&)>;
+    static void addKeyHandler(KeyHandler handler);
+    static void clearKeyHandlers();
 
     // Handles everything queued so far (the Input phase calls this).
     static void process();

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -17,10 +18,13 @@
 namespace eng {
 namespace {
 
-struct Named { const char* name; const char* path; const char* family; const char* fileHint; };
+// The shipped choices first (Debian's paths), then what fontconfig finds for the family list.
+struct Named { const char* name; const char* path; const char* families; };
 const Named kFaces[] = {
-    {"sans", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", "WenQuanYi Micro Hei", "wqy"},
-    {"kai", "/usr/share/fonts/truetype/arphic/ukai.ttc", "AR PL UKai CN", "ukai"},
+    {"sans", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+     "WenQuanYi Micro Hei,WenQuanYi Zen Hei,Noto Sans CJK SC,Source Han Sans SC,Droid Sans Fallback,sans-serif"},
+    {"kai", "/usr/share/fonts/truetype/arphic/ukai.ttc",
+     "AR PL UKai CN,AR PL KaitiM GB,Kaiti SC,KaiTi,AR PL UMing CN,Noto Serif CJK SC,Noto Sans CJK SC,WenQuanYi Micro Hei,serif"},
 };
 
 // Keeps the number of open faces bounded when the window is resized through many scales.
@@ -40,21 +44,38 @@ bool ensureTtf() {
     return true;
 }
 
-// Asks fontconfig for a family (a fixed command: the family names are ours, never input).
-std::string fcMatch(const char* family, const char* fileHint) {
-    std::string cmd = std::string("fc-match -f '%{file}' '") + family + "' 2>/dev/null";
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    char buf[1024];
-    std::string out;
-    while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
-    pclose(p);
-    // fontconfig falls back to any face; only accept the one asked for.
-    std::string lower = out;
-    std::transform(lower.begin(), lower.end(), lower.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
-    if (lower.find(fileHint) == std::string::npos) return {};
-    std::error_code ec;
-    return std::filesystem::is_regular_file(out, ec) ? out : std::string();
+// Characters every face of the game must draw: Simplified and Traditional palace words.
+constexpr FcChar32 kMustDraw[] = {0x5BAB /*宫*/, 0x5BAE /*宮*/, 0x5BC6 /*密*/, 0x8BED /*语*/, 0x8A9E /*語*/};
+
+bool drawsChinese(FcPattern* font) {
+    FcCharSet* cs = nullptr;
+    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
+    for (FcChar32 c : kMustDraw)
+        if (!FcCharSetHasChar(cs, c)) return false;
+    return true;
+}
+
+// The best installed face for the families, in Simplified Chinese, that draws Chinese.
+std::string fontconfigMatch(const char* families) {
+    if (!FcInit()) return {};
+    const std::string query = std::string(families) + ":lang=zh-cn";
+    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
+    if (!pat) return {};
+    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
+    FcDefaultSubstitute(pat);
+    FcResult result = FcResultNoMatch;
+    FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
+    std::string path;
+    for (int i = 0; set && i < set->nfont && path.empty(); ++i) {
+        FcPattern* f = set->fonts[i];
+        FcChar8* file = nullptr;
+        if (!drawsChinese(f) || FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(reinterpret_cast<const char*>(file), ec)) path = reinterpret_cast<const char*>(file);
+    }
+    if (set) FcFontSetDestroy(set);
+    FcPatternDestroy(pat);
+    return path;
 }
 
 }  // namespace
@@ -63,7 +84,7 @@ std::string Font::resolvePath(const std::string& name) {
     for (const auto& f : kFaces) {
         if (name != f.name) continue;
         if (std::filesystem::exists(f.path)) return f.path;
-        return fcMatch(f.family, f.fileHint);
+        return fontconfigMatch(f.families);
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(name, ec) ? name : std::string();
@@ -79,7 +100,7 @@ std::shared_ptr<Font> Font::get(const std::string& name, int pixelSize) {
     const std::string path = resolvePath(name);
     if (path.empty()) {
         if (reported.insert(name).second)
-            Log::error("Font: face \"" + name + "\" not found (install fonts-wqy-microhei and fonts-arphic-ukai)");
+            Log::error("Font: face \"" + name + "\" not found (" + std::string(kInstallHint) + ")");
         return nullptr;
     }
     TTF_Font* f = TTF_OpenFontIndex(path.c_str(), pixelSize, 0);

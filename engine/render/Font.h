@@ -1,7 +1,8 @@
 #pragma once
-// A font face at one pixel size, over SDL_ttf. Faces are named: "sans" (WenQuanYi Micro Hei,
-// Debian's fonts-wqy-microhei) and "kai" (AR PL UKai, fonts-arphic-ukai); any other name is
-// taken as the path of a font file. Only the main thread uses fonts.
+// A font face at one pixel size, over SDL_ttf. Faces are named: "sans" (shipped choice WenQuanYi
+// Micro Hei, Debian's fonts-wqy-microhei) and "kai" (AR PL UKai, fonts-arphic-ukai); without them
+// fontconfig picks an installed face that draws Chinese (Noto CJK, other AR PL faces, ...). Any
+// other name is taken as the path of a font file. Only the main thread uses fonts.
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -14,6 +15,8 @@ namespace eng {
 
 class Font {
 public:
+    static constexpr const char* kInstallHint = "install a Chinese font: sudo apt-get install fonts-wqy-microhei fonts-arphic-ukai";
+
     // The face at that size, opened on first use and shared; null when the face is missing
     // (logged once per name).
     static std::shared_ptr<Font> get(const std::string& name, int pixelSize);

@@ -77,20 +77,24 @@ std::unique_ptr<RenderBackend> RenderBackend::createHeadless(int width, int heig
     return b;
 }
 
-std::unique_ptr<RenderBackend> RenderBackend::createWindow(const std::string& title, int width, int height) {
+std::unique_ptr<RenderBackend> RenderBackend::createWindow(const std::string& title, int width, int height, WindowOptions options) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::error(std::string("RenderBackend: no video: ") + SDL_GetError());
         return nullptr;
     }
     std::unique_ptr<RenderBackend> b(new RenderBackend());
     b->_ownsVideo = true;
-    b->_window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(width, 1),
+    const int x = options.x == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.x;
+    const int y = options.y == WindowOptions::kCentred ? static_cast<int>(SDL_WINDOWPOS_CENTERED) : options.y;
+    b->_window = SDL_CreateWindow(title.c_str(), x, y, std::max(width, 1),
                                   std::max(height, 1), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!b->_window) {
         Log::error(std::string("RenderBackend: cannot open the window: ") + SDL_GetError());
         return nullptr;
     }
-    b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_ACCELERATED);
+    const Uint32 vsync = options.vsync ? SDL_RENDERER_PRESENTVSYNC : 0;
+    b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_ACCELERATED | vsync);
+    if (!b->_renderer) b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE | vsync);
     if (!b->_renderer) b->_renderer = SDL_CreateRenderer(b->_window, -1, SDL_RENDERER_SOFTWARE);
     if (!b->_renderer) {
         Log::error(std::string("RenderBackend: no renderer for the window: ") + SDL_GetError());
@@ -101,8 +105,8 @@ std::unique_ptr<RenderBackend> RenderBackend::createWindow(const std::string& ti
     return b;
 }
 
-RenderBackend* RenderBackend::installWindow(const std::string& title, int width, int height) {
-    return install(createWindow(title, width, height));
+RenderBackend* RenderBackend::installWindow(const std::string& title, int width, int height, WindowOptions options) {
+    return install(createWindow(title, width, height, options));
 }
 
 RenderBackend* RenderBackend::installHeadless(int width, int height) { return install(createHeadless(width, height)); }

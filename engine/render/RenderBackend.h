@@ -16,20 +16,29 @@ struct SDL_Surface;
 
 namespace eng {
 
+// How a window opens.
+struct WindowOptions {
+    static constexpr int kCentred = -0x7fff;  // a position centred on the screen
+    int x = kCentred, y = kCentred;
+    bool vsync = false;
+};
+
 class RenderBackend : public Renderer {
 public:
     static constexpr int kWindowWidth = 450, kWindowHeight = 800;
     static constexpr int kHeadlessWidth = 750, kHeadlessHeight = 1334;
 
+
     // Creation without touching the frame loop (tests, benchmarks). Null with a logged error
     // when SDL refuses.
     static std::unique_ptr<RenderBackend> createWindow(const std::string& title, int width = kWindowWidth,
-                                                       int height = kWindowHeight);
+                                                       int height = kWindowHeight, WindowOptions options = {});
     static std::unique_ptr<RenderBackend> createHeadless(int width = kHeadlessWidth, int height = kHeadlessHeight);
 
     // Creation plus a render step in the frame loop (and a screen-size check before input);
     // replaces an installed backend. Null when the backend could not be made.
-    static RenderBackend* installWindow(const std::string& title, int width = kWindowWidth, int height = kWindowHeight);
+    static RenderBackend* installWindow(const std::string& title, int width = kWindowWidth, int height = kWindowHeight,
+                                        WindowOptions options = {});
     static RenderBackend* installHeadless(int width = kHeadlessWidth, int height = kHeadlessHeight);
     static void uninstall();
     static RenderBackend* installed();

@@ -79,6 +79,16 @@ void IView::readProps(const eng::Props& p) {
         }
     }
     autoCache = p.getBool("autoCache", autoCache);
+    if (p.has("keys") && p.json()["keys"].is_object()) {
+        for (const auto& [key, v] : p.json()["keys"].items()) {
+            std::vector<std::string> paths;
+            if (v.is_string()) paths.push_back(v.get<std::string>());
+            else if (v.is_array())
+                for (const auto& e : v)
+                    if (e.is_string()) paths.push_back(e.get<std::string>());
+            if (!paths.empty()) keys[key] = std::move(paths);
+        }
+    }
 }
 
 }  // namespace fw

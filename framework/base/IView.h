@@ -27,6 +27,9 @@ public:
     std::vector<std::pair<std::string, eng::SpritePtr>> caches;
     // Event-bus subscriptions of this view: one handler per event name.
     std::map<std::string, EventDelegate> map;
+    // From the template: the buttons a key presses, by key name ("Escape", "1", "Space"), as node
+    // paths below the view; the first of a key's paths that a tap could press is pressed.
+    std::map<std::string, std::vector<std::string>> keys;
 
     virtual void Init(const Args& list) {}
     // An open view asked for again: [0] the VID, [1] fromId, [2] the request's callback,
@@ -68,7 +71,8 @@ public:
     void ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count = -1);
 
     void onDestroyed() override;
-    // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool).
+    // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool),
+    // "keys" ({"Escape": "Panel/btnClose", "Space": ["a", "b"]}).
     void readProps(const eng::Props& props) override;
 
 private:

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include <openssl/evp.h>
+#include <openssl/hmac.h>
 #include <openssl/rand.h>
 
 #ifndef PALACE_DATA_KEY
@@ -99,11 +100,26 @@ std::string JsonUtils::Encrypt(const std::string& plainText) { return Encrypt(pl
 
 std::string JsonUtils::Encrypt(const std::string& plainText, const std::string& key) {
     checkKey(key);
-    std::string text = plainText;
-    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-
     unsigned char iv[kIvSize];
     if (RAND_bytes(iv, kIvSize) != 1) throw CipherError("no random bytes for the IV");
+    return encryptWithIv(plainText, key, iv);
+}
+
+std::string JsonUtils::EncryptForBuild(const std::string& plainText, const std::string& key) {
+    checkKey(key);
+    // The vector from the text and the key: the same file for the same input, different ones
+    // for different texts, and nothing about the text readable from it without the key.
+    unsigned char mac[EVP_MAX_MD_SIZE];
+    unsigned int macLen = 0;
+    if (!HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()), reinterpret_cast<const unsigned char*>(plainText.data()),
+              plainText.size(), mac, &macLen) || macLen < kIvSize)
+        throw CipherError("no digest for the IV");
+    return encryptWithIv(plainText, key, mac);
+}
+
+std::string JsonUtils::encryptWithIv(const std::string& plainText, const std::string& key, const unsigned char* iv) {
+    std::string text = plainText;
+    if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
 
     CtxPtr ctx(EVP_CIPHER_CTX_new());
     if (!ctx || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,

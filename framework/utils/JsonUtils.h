@@ -22,6 +22,9 @@ public:
     static std::string Decrypt(const std::string& cipherText, const std::string& key);
     static std::string Encrypt(const std::string& plainText);
     static std::string Encrypt(const std::string& plainText, const std::string& key);
+    // For the asset build: the initialisation vector is derived from the text and the key, so
+    // two builds give the same bytes. Decrypt reads either kind.
+    static std::string EncryptForBuild(const std::string& plainText, const std::string& key);
 
     // Same as Decrypt, without exceptions: false and a reason in `error` on failure.
     static bool tryDecrypt(const std::string& cipherText, const std::string& key, std::string& plain, std::string& error);
@@ -32,6 +35,9 @@ public:
     static bool base64Decode(const std::string& text, std::string& bytes);
 
     static bool isValidUtf8(const std::string& s);
+
+private:
+    static std::string encryptWithIv(const std::string& plainText, const std::string& key, const unsigned char* iv);
 };
 
 }  // namespace fw

@@ -13,6 +13,7 @@
 // content), 2 wrong usage.
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -60,6 +61,9 @@ void writeAll(const std::string& path, const std::string& text) {
         return;
     }
     std::string tmp = path + ".tmp";
+    // The asset folder may have been cleaned away since the build was set up.
+    std::error_code ec;
+    if (const auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) std::filesystem::create_directories(parent, ec);
     {
         std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
         if (!out || !(out << text) || !out.flush()) fail(1, path + ": cannot be written");
@@ -122,7 +126,7 @@ int run(int argc, char** argv) {
         std::string compact = rec::Json::parse(text).dump();
         IJsonData outer;
         try {
-            outer.encrypted = fw::JsonUtils::Encrypt(compact, *key);
+            outer.encrypted = fw::JsonUtils::EncryptForBuild(compact, *key);
         } catch (const fw::CipherError& e) {
             fail(1, e.what());
         }

@@ -19,6 +19,20 @@ TEST(JsonCipher, RoundTripChineseTextWithFreshIv) {
     EXPECT_EQ(JsonUtils::Decrypt(b, kKey), text);
 }
 
+TEST(JsonCipher, BuildFilesAreTheSameBytesForTheSameInput) {
+    const std::string text = "{\"label_talk\":\"宫中夜话\"}";
+    const std::string a = JsonUtils::EncryptForBuild(text, kKey);
+    EXPECT_EQ(JsonUtils::EncryptForBuild(text, kKey), a);
+    EXPECT_EQ(JsonUtils::Decrypt(a, kKey), text);
+    // Another text or another key gives another vector (the first 16 bytes).
+    std::string bytesA, bytesB, bytesC;
+    ASSERT_TRUE(JsonUtils::base64Decode(a, bytesA));
+    ASSERT_TRUE(JsonUtils::base64Decode(JsonUtils::EncryptForBuild(text + " ", kKey), bytesB));
+    ASSERT_TRUE(JsonUtils::base64Decode(JsonUtils::EncryptForBuild(text, "ABCDEF0123456789abcdef0123456789"), bytesC));
+    EXPECT_NE(bytesA.substr(0, 16), bytesB.substr(0, 16));
+    EXPECT_NE(bytesA.substr(0, 16), bytesC.substr(0, 16));
+}
+
 TEST(JsonCipher, BuildKeyRoundTripAndLength) {
     EXPECT_EQ(JsonUtils::buildKey().size(), 32u);
     EXPECT_EQ(JsonUtils::Decrypt(JsonUtils::Encrypt("宫")), "宫");

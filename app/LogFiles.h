@@ -1,0 +1,17 @@
+#pragma once
+// The log files a player can send: one per run in the state folder, the last few runs kept.
+#include <cstddef>
+#include <string>
+
+namespace app {
+
+constexpr int kKeptLogRuns = 5;
+constexpr std::size_t kLogFileBytes = 4u << 20;
+
+// $XDG_STATE_HOME/palace, else ~/.local/state/palace.
+std::string defaultStateDir();
+// Shifts palace.log to palace.1.log and so on (the oldest beyond `keep` goes) and returns the
+// path of the new run's palace.log; creates the folder. Empty when the folder cannot be made.
+std::string rotateLogFiles(const std::string& dir, int keep = kKeptLogRuns);
+
+}  // namespace app

@@ -1,0 +1,108 @@
+// The desktop pieces around a run: command-line forms, the log files kept, the data-folder lock.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "app/DataFolderLock.h"
+#include "app/LogFiles.h"
+#include "app/Options.h"
+#include "engine/core/Log.h"
+
+namespace app {
+namespace {
+namespace fs = std::filesystem;
+
+std::optional<Options> parse(std::vector<std::string> words, std::string& error) {
+    words.insert(words.begin(), "palace");
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    return parseOptions(static_cast<int>(argv.size()), argv.data(), error);
+}
+
+struct TempDir {
+    fs::path path = fs::temp_directory_path() / ("palace-desktop-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    TempDir() { fs::create_directories(path); }
+    ~TempDir() { fs::remove_all(path); }
+    static inline int counter = 0;
+};
+
+TEST(DesktopOptions, NameEqualsValueMeansTheSameAsTwoWords) {
+    std::string error;
+    auto a = parse({"--data-dir=/tmp/x y", "--fps=30", "--lang=zh-TW", "--seed", "7", "--version"}, error);
+    ASSERT_TRUE(a) << error;
+    EXPECT_EQ(a->dataDir, "/tmp/x y");
+    EXPECT_EQ(a->fps, 30);
+    EXPECT_EQ(a->lang, "zh-TW");
+    EXPECT_EQ(a->seed, 7u);
+    EXPECT_TRUE(a->version);
+    // An empty value is still a value; its own check judges it.
+    EXPECT_FALSE(parse({"--fps="}, error));
+    EXPECT_NE(error.find("--fps"), std::string::npos);
+}
+
+TEST(DesktopOptions, BadFormsSayWhatIsWrong) {
+    const struct { std::vector<std::string> words; const char* says; } cases[] = {
+        {{"--headless=yes"}, "--headless takes no value"},
+        {{"--fps=fast"}, "--fps: expected 1 to 1000"},
+        {{"--frobnicate=1"}, "--frobnicate takes no value"},
+        {{"--assets"}, "--assets needs a value"},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(c.words, error)) << c.says;
+        EXPECT_NE(error.find(c.says), std::string::npos) << error;
+    }
+    EXPECT_NE(std::string(usageText()).find("--version"), std::string::npos);
+}
+
+TEST(DesktopLogFiles, KeepsTheLastRunsAndBoundsEachFile) {
+    TempDir dir;
+    const fs::path state = dir.path / "state";
+    for (int run = 0; run < kKeptLogRuns + 2; ++run) {
+        const std::string path = rotateLogFiles(state.string());
+        ASSERT_EQ(path, (state / "palace.log").string());
+        std::ofstream(path) << "run " << run << "\n";
+    }
+    // The newest run in palace.log, the ones before it numbered back; nothing older kept.
+    auto firstLine = [](const fs::path& p) { std::ifstream in(p); std::string l; std::getline(in, l); return l; };
+    EXPECT_EQ(firstLine(state / "palace.log"), "run " + std::to_string(kKeptLogRuns + 1));
+    EXPECT_EQ(firstLine(state / ("palace." + std::to_string(kKeptLogRuns - 1) + ".log")), "run 2");
+    EXPECT_FALSE(fs::exists(state / ("palace." + std::to_string(kKeptLogRuns) + ".log")));
+
+    const std::string bounded = (dir.path / "bounded.log").string();
+    ASSERT_TRUE(eng::Log::openFile(bounded, 200));
+    for (int i = 0; i < 50; ++i) eng::Log::info("a line of the run number " + std::to_string(i));
+    eng::Log::closeFile();
+    EXPECT_LE(fs::file_size(bounded), 200u + 80u);  // the bound plus the one notice line
+    std::ifstream in(bounded);
+    std::string all((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_NE(all.find("[info] a line of the run number 0"), std::string::npos);
+    EXPECT_NE(all.find("log file full"), std::string::npos);
+}
+
+TEST(DesktopLogFiles, MemoryKeepsTheNewestLines) {
+    eng::Log::clear();
+    for (size_t i = 0; i < eng::Log::kMaxLines + 10; ++i) eng::Log::debug("line " + std::to_string(i));
+    EXPECT_LE(eng::Log::lines().size(), eng::Log::kMaxLines);
+    EXPECT_EQ(eng::Log::lines().back(), "line " + std::to_string(eng::Log::kMaxLines + 9));
+    eng::Log::clear();
+}
+
+TEST(DesktopDataFolderLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
+    TempDir dir;
+    DataFolderLock first, second;
+    std::string error;
+    ASSERT_TRUE(first.acquire(dir.path.string(), error)) << error;
+    EXPECT_FALSE(second.acquire(dir.path.string(), error));
+    EXPECT_NE(error.find("another game is already running"), std::string::npos) << error;
+    first.release();
+    EXPECT_TRUE(second.acquire(dir.path.string(), error)) << error;
+}
+
+}  // namespace
+}  // namespace app
