@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   opencc librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
+  clang libclang-rt-14-dev python3
 )
 
 install_missing() {
