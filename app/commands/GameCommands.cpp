@@ -6,6 +6,7 @@
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
+#include "app/commands/InvariantCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
 #include "engine/audio/AudioBackend.h"
@@ -119,6 +120,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     });
 
     addChatCommands(runner);
+    addInvariantCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";
