@@ -1,6 +1,7 @@
 #include "app/ScenarioRunner.h"
 
 #include <charconv>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,6 +21,9 @@ bool parseNumber(const std::string& s, double& out) {
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }
+
+// A day of game time per command is more than any scenario needs, and still ends.
+constexpr double kMaxWaitSeconds = 86400;
 
 }  // namespace
 
@@ -51,7 +55,10 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("wait", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "SECONDS"); !e.empty()) return e;
         double s;
-        if (!parseNumber(a[0], s) || s < 0) return "expected a number of seconds, got " + inQuotes(a[0]);
+        // Also refuses "inf" and "nan" (which from_chars reads): a wait must end.
+        if (!parseNumber(a[0], s) || !(s >= 0 && s <= kMaxWaitSeconds))
+            return "wait: expected a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds)) +
+                   ", got " + inQuotes(a[0]);
         _host.runFor(s);
         return "";
     });
@@ -98,8 +105,15 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("shot", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "FILE [SCALE]"); !e.empty()) return e;
         double scale = 1;
-        if (a.size() > 1 && (!parseNumber(a[1], scale) || scale <= 0 || scale > 1))
-            return "expected a scale between 0 and 1, got " + inQuotes(a[1]);
+        if (a.size() > 1 && (!parseNumber(a[1], scale) || !(scale > 0 && scale <= 1)))
+            return "shot: expected a scale above 0 and at most 1, got " + inQuotes(a[1]);
+        // A folder is made only inside the working folder; anywhere else it must exist already.
+        const std::filesystem::path file(a[0]);
+        bool inside = file.is_relative();
+        for (const auto& part : file) inside = inside && part != "..";
+        std::error_code ec;
+        if (!inside && file.has_parent_path() && !std::filesystem::is_directory(file.parent_path(), ec))
+            return "shot: expected an existing folder for " + inQuotes(a[0]) + ", got none (folders are made only below the working folder)";
         std::string err;
         if (!_host.screenshot(a[0], static_cast<float>(scale), err)) return "expected a screenshot in " + inQuotes(a[0]) + ", got " + err;
         return "";
@@ -143,7 +157,8 @@ void ScenarioRunner::addEngineCommands() {
     addCommand("dump", [this, needs](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "FILE"); !e.empty()) return e;
         std::ofstream out(a[0]);
-        out << dump().dump(2) << "\n";
+        // A stored value need not be UTF-8 (a damaged store): such bytes are written as U+FFFD.
+        out << dump().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
         if (!out) return "expected to write " + inQuotes(a[0]) + ", got a write error";
         return "";
     });

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-arphic-ukai fonts-wqy-microhei
   opencc librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
   xvfb xauth
+  clang libclang-rt-14-dev python3
 )
 
 install_missing() {

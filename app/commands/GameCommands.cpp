@@ -6,6 +6,7 @@
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
+#include "app/commands/InvariantCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
@@ -121,6 +122,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
 
     addChatCommands(runner);
     addRunCommands(runner);
+    addInvariantCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";
@@ -173,7 +175,24 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         OJson value = OJson::parse(rest(line, 2), nullptr, false);
         if (value.is_discarded()) return "expected a JSON value, got \"" + rest(line, 2) + "\"";
         try {
-            rec[OJson::json_pointer(a[1])] = value;
+            const OJson::json_pointer ptr(a[1]);
+            // Only members that exist are changed, or one added: to an object, or at the end of
+            // a list. A far index would fill the list with nulls the game cannot read.
+            if (!ptr.empty()) {
+                const OJson::json_pointer parent = ptr.parent_pointer();
+                if (!rec.contains(parent)) return "set-record: expected " + a[0] + parent.to_string() + " to exist, got no such member";
+                const OJson& holder = rec.at(parent);
+                if (holder.is_array()) {
+                    const std::string& last = ptr.back();
+                    const bool index = !last.empty() && last.find_first_not_of("0123456789") == std::string::npos && last.size() < 10;
+                    if (last != "-" && (!index || std::stoul(last) > holder.size()))
+                        return "set-record: expected an index up to " + std::to_string(holder.size()) + " in " + a[0] +
+                               parent.to_string() + ", got \"" + last + "\"";
+                } else if (!holder.is_object()) {
+                    return "set-record: expected " + a[0] + parent.to_string() + " to be an object or a list, got " + holder.type_name();
+                }
+            }
+            rec[ptr] = value;
         } catch (...) {
             return "expected a JSON pointer, got \"" + a[1] + "\"";
         }

@@ -1,3 +1,4 @@
+#include "engine/core/JsonDepth.h"
 #include "engine/assets/AssetStore.h"
 
 #include <fstream>
@@ -309,6 +310,7 @@ AssetStore::Result AssetStore::work(const Request& r) {
         case AssetType::Skeleton: {
             std::string text;
             if (!readFile(r.file, text, res.error)) return res;
+            if (!jsonDepthWithin(text, kMaxJsonDepth, &res.error)) return res;
             Json j = Json::parse(text, nullptr, false);
             if (j.is_discarded() || !j.is_object()) {
                 res.error = "not a JSON object";

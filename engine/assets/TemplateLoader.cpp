@@ -19,6 +19,10 @@ bool endsWith(std::string_view s, std::string_view tail) {
 const std::set<std::string, std::less<>> kNodeKeys = {"name", "active", "anchorMin", "anchorMax", "pivot", "pos", "size",
                                                       "stretch", "scale", "rotation", "components", "children", "comment"};
 
+// Far deeper than any screen; a template nested past it is broken, and building it would
+// recurse once per level.
+constexpr int kMaxNodeDepth = 64;
+
 struct FieldBinding {
     Component* component;
     const Json* fields;  // null: the template binds none of the component's fields
@@ -36,7 +40,7 @@ public:
         Log::warning("Template " + AssetStore::printable(_t.address) + ", node " + nodePath + ": " + what);
     }
 
-    Node* build(const Json& j, Node* parent, const std::string& parentPath, bool isRoot) {
+    Node* build(const Json& j, Node* parent, const std::string& parentPath, bool isRoot, int depth = 1) {
         std::string name = "Node";
         if (j.contains("name")) {
             if (j["name"].is_string()) name = j["name"].get<std::string>();
@@ -66,7 +70,10 @@ public:
             else
                 for (const Json& c : j["children"]) {
                     if (!c.is_object()) error(path, "a child is not an object (skipped)");
-                    else build(c, n, path, false);
+                    else if (depth >= kMaxNodeDepth) {
+                        error(path, "children nested deeper than " + std::to_string(kMaxNodeDepth) + " levels (skipped)");
+                        break;
+                    } else build(c, n, path, false, depth + 1);
                 }
         }
         return n;

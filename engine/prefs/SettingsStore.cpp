@@ -1,6 +1,12 @@
 #include "engine/prefs/SettingsStore.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -15,6 +21,7 @@ namespace {
 const char* const kSql[] = {
     "SELECT value FROM settings WHERE key = ?1",
     "INSERT INTO settings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+    "INSERT OR REPLACE INTO settings(key, value) SELECT ?2, value FROM settings WHERE key = ?1",
     "DELETE FROM settings WHERE key = ?1",
     "DELETE FROM settings",
     "SELECT key FROM settings ORDER BY key",
@@ -69,6 +76,66 @@ bool SettingsStore::fail(const std::string& what) const {
 
 bool SettingsStore::exec(const char* sql) { return sqlite3_exec(_db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
+namespace {
+constexpr fs::perms kLoose = fs::perms::group_all | fs::perms::others_all;
+
+// The player's progress is theirs alone: the folder 0700, the store and its journals 0600.
+void tightenModes(const fs::path& p) {
+    std::error_code ec;
+    const fs::perms now = fs::status(p, ec).permissions();
+    if (ec || (now & kLoose) == fs::perms::none) return;
+    fs::permissions(p, now & ~kLoose, ec);
+    if (ec) Log::warning("Settings store: cannot tighten the modes of " + p.string() + ": " + ec.message());
+}
+
+// Our two tables with their columns; a file holding anything else is not ours.
+bool isOurSchema(sqlite3* db, std::string& why) {
+    const std::vector<std::pair<std::string, std::vector<std::string>>> ours = {
+        {"settings", {"key", "value"}}, {"analytics", {"id", "name", "unix_seconds"}}};
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE 'sqlite_%'", -1, &s,
+                           nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(db);
+        return false;
+    }
+    std::vector<std::string> tables;
+    while (sqlite3_step(s) == SQLITE_ROW) tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+    sqlite3_finalize(s);
+    for (const auto& t : tables) {
+        auto it = std::find_if(ours.begin(), ours.end(), [&](const auto& o) { return o.first == t; });
+        if (it == ours.end()) {
+            why = "it holds a table \"" + t + "\" the game does not make";
+            return false;
+        }
+        std::vector<std::string> columns;
+        sqlite3_stmt* c = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &c, nullptr) == SQLITE_OK) {
+            sqlite3_bind_text(c, 1, t.c_str(), -1, SQLITE_TRANSIENT);
+            while (sqlite3_step(c) == SQLITE_ROW) columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(c, 0)));
+        }
+        sqlite3_finalize(c);
+        if (columns != it->second) {
+            why = "its table \"" + t + "\" has another shape";
+            return false;
+        }
+    }
+    if (!tables.empty() && std::find(tables.begin(), tables.end(), "settings") == tables.end()) {
+        why = "it has no settings table";
+        return false;
+    }
+    return true;
+}
+
+bool diskFull(sqlite3* db) { return db && (sqlite3_errcode(db) & 0xff) == SQLITE_FULL; }
+}  // namespace
+
+bool SettingsStore::refuse(const std::string& what) {
+    _error = what;
+    Log::error("Settings store " + _path + ": " + _error);
+    close();
+    return false;
+}
+
 bool SettingsStore::open(const std::string& dataDir) {
     close();
     _error.clear();
@@ -76,27 +143,45 @@ bool SettingsStore::open(const std::string& dataDir) {
     std::error_code ec;
     fs::create_directories(dataDir, ec);
     if (ec || !fs::is_directory(dataDir)) return fail("cannot create the data folder " + dataDir);
+    tightenModes(dataDir);
     if (fs::exists(_path, ec) && !fs::is_regular_file(_path, ec)) return fail("not a regular file");
     const bool fresh = !fs::exists(_path, ec) || fs::file_size(_path, ec) == 0;
+    if (!fs::exists(_path, ec)) {
+        // Made by us with its mode, so that no umask leaves it readable by others; SQLite gives
+        // the journal files the mode of the store.
+        const int fd = ::open(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) return refuse(errno == ENOSPC ? "disk full" : "cannot create " + _path + ": " + std::strerror(errno));
+        ::close(fd);
+    }
+    for (const char* tail : {"", "-wal", "-shm", "-journal"})
+        if (fs::exists(_path + tail, ec)) tightenModes(_path + tail);
 
-    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        if (diskFull(_db)) return refuse("disk full");
         fail("cannot open");
         close();
         return false;
     }
     sqlite3_busy_timeout(_db, 2000);
     // Look before writing anything: a foreign or damaged file must stay as it is.
-    bool healthy = false;
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK && sqlite3_step(check) == SQLITE_ROW) {
-        const unsigned char* r = sqlite3_column_text(check, 0);
-        healthy = r && std::string(reinterpret_cast<const char*>(r)) == "ok";
-    }
-    sqlite3_finalize(check);
-    if (!healthy) {
-        fail("the file is not a settings store or is damaged; it was left untouched");
-        close();
-        return false;
+    if (!fresh) {
+        sqlite3_stmt* check = nullptr;
+        std::string verdict;
+        if (sqlite3_prepare_v2(_db, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK) {
+            if (sqlite3_step(check) == SQLITE_ROW) {
+                const unsigned char* r = sqlite3_column_text(check, 0);
+                verdict = r ? reinterpret_cast<const char*>(r) : "";
+            } else {
+                verdict = sqlite3_errmsg(_db);
+            }
+        } else {
+            verdict = sqlite3_errmsg(_db);
+        }
+        sqlite3_finalize(check);
+        if (verdict != "ok" && diskFull(_db)) return refuse("disk full");
+        if (verdict != "ok") return refuse("the file is damaged or not a settings store (" + verdict + "); it was left untouched");
+        std::string why;
+        if (!isOurSchema(_db, why)) return refuse("the file is not a settings store (" + why + "); it was left untouched");
     }
     // The page size has to be set before the first table is made and before the log is used.
     if (fresh && !exec(("PRAGMA page_size=" + std::to_string(kNewFilePageSize)).c_str())) {
@@ -109,6 +194,7 @@ bool SettingsStore::open(const std::string& dataDir) {
                        exec("CREATE TABLE IF NOT EXISTS analytics (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                             "name TEXT NOT NULL, unix_seconds INTEGER NOT NULL)");
     if (!ready) {
+        if (diskFull(_db)) return refuse("disk full");
         fail("cannot set up the tables");
         close();
         return false;
@@ -211,6 +297,28 @@ bool SettingsStore::deleteKey(const std::string& key) {
     sqlite3_stmt* s = stmt(Delete);
     bindText(s, 1, key);
     return step(s, "cannot delete a value");
+}
+
+bool SettingsStore::capPagesForTest(int pages) {
+    return _db && exec(("PRAGMA max_page_count=" + std::to_string(pages)).c_str());
+}
+
+int SettingsStore::pageCount() const {
+    int n = 0;
+    sqlite3_stmt* s = nullptr;
+    if (_db && sqlite3_prepare_v2(_db, "PRAGMA page_count", -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        n = sqlite3_column_int(s, 0);
+    sqlite3_finalize(s);
+    return n;
+}
+
+bool SettingsStore::copyValue(const std::string& from, const std::string& to) {
+    if (!_db) return fail("not open");
+    sqlite3_stmt* s = stmt(Copy);
+    bindText(s, 1, from);
+    bindText(s, 2, to);
+    if (!step(s, "cannot copy a value")) return false;
+    return sqlite3_changes(_db) > 0;
 }
 
 bool SettingsStore::deleteAll() {

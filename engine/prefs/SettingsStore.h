@@ -47,9 +47,15 @@ public:
     double getFloat(const std::string& key, double def = 0) const { return findFloat(key).value_or(def); }
     bool hasKey(const std::string& key) const;
     bool deleteKey(const std::string& key);
+    // Stores under `to` the value of `from` as it is, whatever its type; false when `from` is
+    // absent or the write failed.
+    bool copyValue(const std::string& from, const std::string& to);
     bool deleteAll();
     // Writes are durable already; this also folds the write-ahead log into the main file.
     bool flush();
+    // A full disk, as tests make it: the file may not grow past `pages` pages in this run.
+    bool capPagesForTest(int pages);
+    int pageCount() const;
     // Every key, sorted.
     std::vector<std::string> keys() const;
 
@@ -63,8 +69,10 @@ public:
     std::vector<AnalyticsEntry> analytics() const;
 
 private:
-    enum Stmt { Find, Upsert, Delete, DeleteAll, Keys, Append, ListAnalytics, StmtCount };
+    enum Stmt { Find, Upsert, Copy, Delete, DeleteAll, Keys, Append, ListAnalytics, StmtCount };
     bool fail(const std::string& what) const;
+    // Sets the reason without the last SQLite message, logs it and closes: false.
+    bool refuse(const std::string& what);
     bool exec(const char* sql);
     // Runs a write statement whose parameters are bound; false on failure.
     bool step(sqlite3_stmt* s, const char* what);

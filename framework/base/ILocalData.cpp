@@ -1,5 +1,7 @@
 #include "framework/base/ILocalData.h"
 
+#include <algorithm>
+
 #include "engine/prefs/SettingsStore.h"
 #include "framework/utils/CacheUtils.h"
 #include "framework/utils/TimeUtils.h"
@@ -14,11 +16,64 @@ bool LocalDataStore::write(const std::string& key, const std::string& text) { re
 
 void LocalDataStore::remove(const std::string& key) { CacheUtils::clearData(key); }
 
-std::optional<std::string> LocalDataStore::keepDamaged(const std::string& key, const std::string& text) {
+namespace {
+std::function<void()> gNotice;
+bool gNoticeShown = false;
+std::vector<IUnsavedRecord*> gUnsaved;  // records whose last write failed
+bool gRetrying = false;
+
+std::string freshBackupKey(const std::string& key) {
     std::string base = key + ".damaged." + std::to_string(TimeUtils::GetTimeBySecond());
     std::string backup = base;
     for (int n = 2; CacheUtils::hasKey(backup); ++n) backup = base + "." + std::to_string(n);
+    return backup;
+}
+}  // namespace
+
+std::optional<std::string> LocalDataStore::keepDamaged(const std::string& key, const std::string& text) {
+    std::string backup = freshBackupKey(key);
     if (!CacheUtils::saveData(backup, text)) return std::nullopt;
+    return backup;
+}
+
+void LocalDataStore::setWriteFailureNotice(std::function<void()> notice) {
+    gNotice = std::move(notice);
+    gNoticeShown = false;
+}
+
+bool LocalDataStore::writeRecord(IUnsavedRecord* record, const std::string& key, const std::string& text) {
+    if (!write(key, text)) {
+        if (std::find(gUnsaved.begin(), gUnsaved.end(), record) == gUnsaved.end()) gUnsaved.push_back(record);
+        eng::Log::error("Save record " + key + " was not stored (" + CacheUtils::store().lastError() +
+                        "); it is kept in memory and stored at the next write that succeeds");
+        if (!gNoticeShown && gNotice) {
+            gNoticeShown = true;
+            gNotice();
+        }
+        return false;
+    }
+    forget(record);
+    if (!gRetrying && !gUnsaved.empty()) {
+        gRetrying = true;
+        auto due = gUnsaved;
+        for (IUnsavedRecord* r : due)
+            if (!r->SaveData()) break;  // still full: the rest stay remembered
+        gRetrying = false;
+    }
+    return true;
+}
+
+void LocalDataStore::forget(IUnsavedRecord* record) { std::erase(gUnsaved, record); }
+
+bool LocalDataStore::hasUnsaved() { return !gUnsaved.empty(); }
+
+bool LocalDataStore::holdsNonText(const std::string& key) {
+    return CacheUtils::hasKey(key) && !CacheUtils::getData(key);
+}
+
+std::optional<std::string> LocalDataStore::keepDamagedValue(const std::string& key) {
+    std::string backup = freshBackupKey(key);
+    if (!CacheUtils::store().copyValue(key, backup)) return std::nullopt;
     return backup;
 }
 

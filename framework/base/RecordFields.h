@@ -12,6 +12,7 @@
 //       bool isEquip = false; int type = 0; bool isGet = false;
 //       PALACE_RECORD_FIELDS(MapData, isEquip, type, isGet)
 //   };
+#include "engine/core/JsonDepth.h"
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -410,6 +411,11 @@ std::string writeText(const T& v, int indent = -1) {
 // members only add notes.
 template <class T>
 bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr) {
+    std::string tooDeep;
+    if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) {
+        if (error) *error = "not a record: " + tooDeep;
+        return false;
+    }
     Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         if (error) *error = "not valid JSON";

@@ -16,6 +16,8 @@ public:
     std::string saveKey() const override { return "UserData"; }
     UserRunData CreateData() override;
     void InitData(bool isNew) override;
+    // Keeps the record's invariants on load (game/datas/UserDataRepair.cpp).
+    void Repair(UserRunData& d, std::vector<std::string>& fixes) override;
 
     // Economy.
     int GetGold() { return GetData().gold; }

@@ -1,6 +1,7 @@
 #include "game/mgr/UserSaveUtil.h"
 
 #include "engine/core/Log.h"
+#include "game/datas/SaveFailureNotice.h"
 #include "game/mgr/DataMgr.h"
 
 bool UserSaveUtil::InitSaveLocalData() {
@@ -10,6 +11,7 @@ bool UserSaveUtil::InitSaveLocalData() {
                         (dm->hasFailed() ? " (" + dm->loadError() + ")" : std::string()));
         return false;
     }
+    SaveFailureNotice::install();
     _userData = std::make_unique<UserData>();
     _userData->GetData();
     _lotteryData = std::make_unique<LotteryData>();

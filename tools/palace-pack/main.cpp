@@ -117,6 +117,8 @@ int run(int argc, char** argv) {
         std::string text = readAll(file);
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
         if (!fw::JsonUtils::isValidUtf8(text)) fail(1, name + ": not UTF-8 text");
+        std::string tooDeep;
+        if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) fail(1, name + ": " + tooDeep);
         if (rec::Json::parse(text, nullptr, false).is_discarded()) fail(1, name + ": not valid JSON");
         if (schema == "Main") checkRecord<GameData>(text, name);
         else if (schema == "TextString") checkRecord<TextStringData>(text, name);
@@ -136,7 +138,7 @@ int run(int argc, char** argv) {
     if (cmd == "decrypt") {
         std::string text = readAll(file);
         std::string cipher = text;
-        rec::Json j = rec::Json::parse(text, nullptr, false);
+        rec::Json j = eng::jsonDepthWithin(text) ? rec::Json::parse(text, nullptr, false) : rec::Json();
         if (!j.is_discarded() && j.is_object()) {
             if (!j.contains("encrypted") || !j["encrypted"].is_string()) fail(1, name + ": no \"encrypted\" member");
             cipher = j["encrypted"].get<std::string>();

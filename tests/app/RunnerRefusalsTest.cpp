@@ -1,0 +1,75 @@
+// Scenario commands given values they cannot honour are refused with a line naming the command,
+// instead of hanging, aborting or writing where they should not. Each case runs the real game
+// headless on a fresh data folder.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/prefs/SettingsStore.h"
+#include "tests/engine/audio/TestSound.h"
+#include "tests/tools/RunCommand.h"
+
+namespace {
+
+int runScenario(const testfx::TempDir& dir, const std::string& script, std::string& out) {
+    const auto file = dir.path / "case.scenario";
+    testfx::writeFile(file, script);
+    const std::string build = PALACE_BUILD_DIR;
+    return tooltest::runCommand("cd " + dir.path.string() + " && timeout 60 " + build + "/palace --lang zh-CN --assets " + build +
+                                    "/assets --data-dir " + (dir.path / "data").string() + " --script " + file.string(),
+                                out);
+}
+
+struct Refusal {
+    const char* script;
+    const char* says;  // part of the failure line
+};
+
+}  // namespace
+
+TEST(RunnerRefusals, EachBadArgumentIsRefusedNamingItsCommand) {
+    const Refusal cases[] = {
+        {"settle\nwait inf\n", "case.scenario:2: wait: expected a number of seconds"},
+        {"settle\nwait 1e308\n", "case.scenario:2: wait: expected a number of seconds"},
+        {"settle\nwait nan\n", "case.scenario:2: wait: expected a number of seconds"},
+        {"settle\nshot a.png nan\n", "case.scenario:2: shot: expected a scale"},
+        {"settle\nshot /tmp/palace-no-such-folder-i17/x/a.png\n", "case.scenario:2: shot: expected an existing folder"},
+        {"settle\nset-record UserData /RoleList/999/x 1\n", "case.scenario:2: set-record: expected UserData/RoleList/999 to exist"},
+        {"settle\nset-record UserData /RoleList/5 {}\n", "case.scenario:2: set-record: expected an index up to 1"},
+        {"settle\nset-record UserData /nothing/here 1\n", "case.scenario:2: set-record: expected UserData/nothing to exist"},
+    };
+    for (const auto& c : cases) {
+        testfx::TempDir dir;
+        std::string out;
+        EXPECT_EQ(runScenario(dir, c.script, out), 1) << c.script << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.script << out;
+    }
+    EXPECT_FALSE(std::filesystem::exists("/tmp/palace-no-such-folder-i17"));
+}
+
+TEST(RunnerRefusals, SetRecordStillAppendsAndChangesMembers) {
+    testfx::TempDir dir;
+    std::string out;
+    EXPECT_EQ(runScenario(dir,
+                          "settle\nset-record UserData /FriendArray/0 7\nexpect-record UserData /FriendArray/0 7\n"
+                          "set-record UserData /gold 12\nexpect-record UserData /gold 12\n",
+                          out),
+              0)
+        << out;
+}
+
+// A stored value that is not UTF-8 (a damaged store) is written out replaced, not aborted on.
+TEST(RunnerRefusals, DumpWritesAStoreHoldingBytesThatAreNotUtf8) {
+    testfx::TempDir dir;
+    {
+        eng::SettingsStore store;
+        ASSERT_TRUE(store.open((dir.path / "data").string()));
+        ASSERT_TRUE(store.setString("stray", std::string("ok\xff\xfe", 4)));
+    }
+    std::string out;
+    ASSERT_EQ(runScenario(dir, "settle\ndump d.json\n", out), 0) << out;
+    std::ifstream in(dir.path / "d.json");
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_NE(text.find("\"stray\": \"ok\xEF\xBF\xBD\xEF\xBF\xBD\""), std::string::npos);
+}
