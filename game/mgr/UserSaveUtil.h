@@ -19,6 +19,9 @@ public:
     LotteryData* GetLotteryData() { return _lotteryData.get(); }
     OnlineData* GetOnlineData() { return _onlineData.get(); }
     CaseData* GetCaseData() { return _caseData.get(); }
+    // The running game's records, or null while there is no save util (before boot, in tests).
+    static UserData* user() { return Instance() ? Instance()->GetUserData() : nullptr; }
+    static LotteryData* lottery() { return Instance() ? Instance()->GetLotteryData() : nullptr; }
 
     bool GetTipsRecord() const;
     void SetTipsRecord();

@@ -57,10 +57,7 @@ void playEffect(SFXID id) {
 
 }  // namespace
 
-UserData* ChatView::user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
+UserData* ChatView::user() { return UserSaveUtil::user(); }
 
 void ChatView::readProps(const eng::Props& props) {
     IView::readProps(props);

@@ -38,10 +38,7 @@ void openView(VID vid) {
 
 }  // namespace
 
-UserData* HomePage::user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
+UserData* HomePage::user() { return UserSaveUtil::user(); }
 
 int HomePage::level() const {
     UserData* u = user();

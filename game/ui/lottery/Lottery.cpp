@@ -30,16 +30,6 @@ PALACE_VIEW_CLASS(Lottery)
 
 namespace {
 
-LotteryData* lotteryData() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetLotteryData() : nullptr;
-}
-
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
-
 std::string fillCount(std::string pattern, int count) {
     const auto at = pattern.find("{0}");
     if (at != std::string::npos) pattern.replace(at, 3, std::to_string(count));
@@ -74,7 +64,7 @@ void Lottery::onFirstShown() {
 }
 
 void Lottery::InitViews() {
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     const int count = d ? d->GetCount() : 0;
     if (eng::Text* t = timesLbl.get()) t->text = fillCount(TextStrUtils::GetString(kCountText), count);
     if (eng::Node* ad = adIcon.get()) ad->setActive(count > 0);
@@ -87,7 +77,7 @@ eng::Node* Lottery::milestoneItem(int index) const {
 }
 
 void Lottery::RefreshRewards() {
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     if (!d) return;
     for (int i = 0; i < lottery::kMilestones; ++i) {
         eng::Node* item = milestoneItem(i);
@@ -115,8 +105,8 @@ void Lottery::RefreshRewards() {
 }
 
 void Lottery::OnClickReward(eng::Node* item) {
-    LotteryData* d = lotteryData();
-    UserData* u = user();
+    LotteryData* d = UserSaveUtil::lottery();
+    UserData* u = UserSaveUtil::user();
     eng::Node* layout = rewardLayout.get();
     if (!d || !u || !layout || !item) return;
     int index = -1;
@@ -132,7 +122,7 @@ void Lottery::OnClickReward(eng::Node* item) {
 
 void Lottery::OnClickStart(eng::Node*) {
     if (_state == LotteryState::Running) return;
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     if (!d) return;
     if (d->GetCount() <= 0) {
         const int count = d->AddCount();
@@ -142,7 +132,7 @@ void Lottery::OnClickStart(eng::Node*) {
         eng::Weak<Lottery> self(this);
         fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
             Lottery* v = self.get();
-            LotteryData* data = lotteryData();
+            LotteryData* data = UserSaveUtil::lottery();
             if (!v || !data || v->_state == LotteryState::Running) return;
             fw::FBUtils::LotEvent("ad_lottery1", false);
             const int count = data->AddCount();
@@ -157,7 +147,7 @@ void Lottery::OnClickStart(eng::Node*) {
 }
 
 void Lottery::SpinWheel() {
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     const int count = d ? d->GetCount() : 0;
     // The fixed third spin needs no roll; every other spin rolls once.
     const float r = lottery::goldSpinIsFixed(count) ? 0.0f : eng::Random::value();
@@ -176,7 +166,7 @@ void Lottery::SpinWheel() {
 }
 
 void Lottery::PayPrize(int segment) {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     auto* vm = fw::ViewMgr::Instance();
     if (!u || !vm || segment < 0 || segment >= lottery::kSegments) return;
     const auto k = static_cast<std::size_t>(segment);
@@ -188,7 +178,7 @@ void Lottery::PayPrize(int segment) {
     const int item = lottery::kGoldItem[k];
     const int map = item == 5 ? 15 : 16;
     fw::ArgsCallback onItem = [map](const fw::Args& result) {
-        UserData* player = user();
+        UserData* player = UserSaveUtil::user();
         if (!player) return;
         if (result.getBool(0)) {
             player->SetMapData(map, true, true);

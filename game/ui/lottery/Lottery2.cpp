@@ -25,16 +25,6 @@ PALACE_VIEW_CLASS(Lottery2)
 
 namespace {
 
-LotteryData* lotteryData() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetLotteryData() : nullptr;
-}
-
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
-
 }  // namespace
 
 const eng::FieldTable* Lottery2::fields() const {
@@ -55,13 +45,13 @@ void Lottery2::onFirstShown() {
 
 void Lottery2::OnClickStart(eng::Node*) {
     if (_state == LotteryState::Running) return;
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     if (!d) return;
     if (d->GetCount2() > 0) {
         eng::Weak<Lottery2> self(this);
         fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
             Lottery2* v = self.get();
-            LotteryData* data = lotteryData();
+            LotteryData* data = UserSaveUtil::lottery();
             if (!v || !data || v->_state == LotteryState::Running) return;
             fw::FBUtils::LotEvent("ad_lottery2", false);
             v->SpinWheel();
@@ -74,7 +64,7 @@ void Lottery2::OnClickStart(eng::Node*) {
 }
 
 void Lottery2::SpinWheel() {
-    LotteryData* d = lotteryData();
+    LotteryData* d = UserSaveUtil::lottery();
     const int count2 = d ? d->GetCount2() : 0;
     const float r = lottery::coinSpinIsFixed(count2) ? 0.0f : eng::Random::value();
     _segment = lottery::selectCoinSegment(count2, times, r);
@@ -92,7 +82,7 @@ void Lottery2::SpinWheel() {
 }
 
 void Lottery2::PayPrize(int segment) {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     auto* vm = fw::ViewMgr::Instance();
     if (!u || !vm || segment < 0 || segment >= lottery::kSegments) return;
     const auto k = static_cast<std::size_t>(segment);
@@ -109,7 +99,7 @@ void Lottery2::PayPrize(int segment) {
     }
     const int item = lottery::kCoinItem[k];
     fw::ArgsCallback onItem = [item](const fw::Args& result) {
-        UserData* player = user();
+        UserData* player = UserSaveUtil::user();
         if (!player) return;
         if (result.getBool(0)) {
             if (item == 2) player->SetRewardLion(true);

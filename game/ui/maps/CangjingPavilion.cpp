@@ -18,11 +18,6 @@ PALACE_VIEW_CLASS(CangjingPavilion)
 
 namespace {
 
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
-
 void toast(int textId) {
     if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(textId)});
 }
@@ -64,7 +59,7 @@ void CangjingPavilion::onFirstShown() {
 }
 
 void CangjingPavilion::InitView() {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     DataMgr* data = DataMgr::Instance();
     const auto all = slots();
     for (size_t k = 0; k < all.size(); ++k) {
@@ -120,7 +115,7 @@ void CangjingPavilion::InitView() {
 }
 
 void CangjingPavilion::OnClickSlot(const PavilionObject& obj, eng::Node* slot) {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!u) return;
     const MapData md = u->GetMapData(obj.id);
     switch (obj.type) {
@@ -149,7 +144,7 @@ void CangjingPavilion::OnClickSlot(const PavilionObject& obj, eng::Node* slot) {
 }
 
 void CangjingPavilion::Equip(const PavilionObject& obj, eng::Node* slot) {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!u) return;
     u->SetMapData(obj.id, true, true);
     eng::Text* caption = captionOf(slot);

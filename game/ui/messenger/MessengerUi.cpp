@@ -13,10 +13,7 @@
 
 namespace msgui {
 
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
+UserData* user() { return UserSaveUtil::user(); }
 
 DataMgr* data() { return DataMgr::Instance(); }
 

@@ -32,11 +32,6 @@ PALACE_VIEW_CLASS(BuildPalace)
 
 namespace {
 
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
-
 fw::SFXMgr* sfx() { return fw::SFXMgr::Instance(); }
 
 std::string picturePath(const std::string& name) { return "/hh_" + name + ".png"; }
@@ -121,7 +116,7 @@ void BuildPalace::onFirstShown() {
     }
     if (eng::Image* img = _profilePicture.get()) {
         eng::Weak<eng::Image> ref(img);
-        UserData* u = user();
+        UserData* u = UserSaveUtil::user();
         LoadImage(fw::CustomBundle::ProfilePicture, "/z/z" + std::to_string(u ? u->GetRoleLevel() : 1) + ".png",
                   [ref](const eng::SpritePtr& sprite) {
                       if (eng::Image* i = ref.get()) i->sprite = sprite;
@@ -147,12 +142,12 @@ void BuildPalace::onFirstShown() {
 eng::Node* BuildPalace::panelChild(const char* path) const { return taskbg.get() ? taskbg.get()->find(path) : nullptr; }
 
 void BuildPalace::OnUpdateDiamond() {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (eng::Text* t = _coinTmp.get()) t->text = std::to_string(u ? u->GetCoin() : 0);
 }
 
 void BuildPalace::RefreshAnimals() {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!u) return;
     if (u->GetRewardDuck()) show(duckNode.get(), true);
     if (u->GetRewardLion()) {
@@ -178,12 +173,12 @@ const MapTaskData* BuildPalace::GetTaskDataByName(const std::string& name) const
 }
 
 bool BuildPalace::CheckHasAd(int selectid, int taskid) const {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     return palace::CheckHasAd(u ? u->GetTaskDataFormList(taskid) : nullptr, selectid);
 }
 
 void BuildPalace::AllTaskListRefresh() {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!_data || !u) return;
     for (const auto& p : palace::openingPieces(*_data, u->GetTaskCompletedList()))
         CreateAFurniture(p.taskId, p.picture, {p.x, p.y}, p.nodeName);
@@ -203,7 +198,7 @@ void BuildPalace::RefreshTasks(bool withEvent) {
         _refreshWaitingEvent = _refreshWaitingEvent || withEvent;
         return;
     }
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!_data || !u) return;
     if (withEvent) show(taskbg.get(), true);
     if (eng::Node* content = panelChild("content")) DestroyAllChildren(content);
@@ -234,7 +229,7 @@ void BuildPalace::runStoryStep(const MapTaskData& step) {
         show(taskbg.get(), false);
         UpdateDialogs(s.title, s.director, s.roleID);
     }
-    if (UserData* u = user()) u->SetFinishTaskList(s.id, 0, "");
+    if (UserData* u = UserSaveUtil::user()) u->SetFinishTaskList(s.id, 0, "");
     if (s.nextTask) RefreshTasks(false);
 }
 
@@ -288,7 +283,7 @@ eng::Node* BuildPalace::makeItem(const MapTaskData& task, int slot) {
 void BuildPalace::OnTaskAction(int taskId, eng::Node* item) {
     if (_runActioning) return;
     const MapTaskData* found = GetSingleTask(taskId);
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!found || !u) return;
     const MapTaskData task = *found;
     if (task.kind == palace::Color) {
@@ -498,7 +493,7 @@ void BuildPalace::AddAFurniture(int taskid, const std::string& imgname, const st
         if (oldIndex > 0) n->setSiblingIndex(oldIndex);
         setTapTarget(n, true);
         if (!isNotMove) {
-            if (UserData* u = user()) u->SetFinishTaskList(taskid, 0, imgname);
+            if (UserData* u = UserSaveUtil::user()) u->SetFinishTaskList(taskid, 0, imgname);
             RefreshTasks(false);
         }
     });
@@ -521,7 +516,7 @@ void BuildPalace::OnTapFurniture(eng::Node* piece, bool placed) {
     eng::Node* panel = _colorPanel.get();
     if (!task || (panel && panel->activeInHierarchy())) return;
     if (task->kind != palace::Place && task->kind != palace::Color) return;
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     const TaskRunData* rec = u ? u->GetTaskDataFormList(task->id) : nullptr;
     const MapTaskData t = *task;
     const std::string name = piece->name();
@@ -577,7 +572,7 @@ void BuildPalace::finishClear(int taskid, const std::string& rubbish) {
         }
     };
     drop(rubbish);
-    if (UserData* u = user()) u->SetFinishTaskList(taskid, 0, "");
+    if (UserData* u = UserSaveUtil::user()) u->SetFinishTaskList(taskid, 0, "");
     RefreshTasks(false);
     if (taskid == palace::kTwoHeapTask) drop(palace::kSecondHeapName);
     _runActioning = false;
@@ -600,7 +595,7 @@ void BuildPalace::ChangeFurnitureColor(int taskid, const std::vector<std::string
     _color.mappos = mappos;
     _color.node = targetName;
     if (selectedID == 0) {
-        if (UserData* u = user()) u->SetFinishTaskList(taskid, 0, styles[0]);
+        if (UserData* u = UserSaveUtil::user()) u->SetFinishTaskList(taskid, 0, styles[0]);
     }
     _color.selection = std::clamp(selectedID, 0, static_cast<int>(styles.size()) - 1);
     _color.initial = _color.selection;
@@ -694,7 +689,7 @@ void BuildPalace::OnConfirmColor(eng::Node*) {
         return;
     }
     const MapTaskData* task = GetSingleTask(_color.taskid);
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (u && u->SubCoin(task ? task->AMOUNT : 0)) {
         applyColor();
         return;
@@ -704,7 +699,7 @@ void BuildPalace::OnConfirmColor(eng::Node*) {
 
 void BuildPalace::applyColor() {
     show(_colorPanel.get(), false);
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!u || !_data) return;
     const size_t sel = static_cast<size_t>(_color.selection);
     u->ConfirmTaskStyle(_color.taskid, _color.selection, sel < _color.styles.size() ? _color.styles[sel] : std::string());

@@ -15,11 +15,6 @@ PALACE_VIEW_CLASS(SignIn)
 
 namespace {
 
-UserData* user() {
-    auto* save = UserSaveUtil::Instance();
-    return save ? save->GetUserData() : nullptr;
-}
-
 void setText(eng::Node* card, const char* child, const std::string& text) {
     eng::Node* n = card ? card->findChild(child) : nullptr;
     if (!n) return;
@@ -49,7 +44,7 @@ const eng::FieldTable* SignIn::fields() const {
 }
 
 void SignIn::onFirstShown() {
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     dayCount = u ? u->CalculateLoginDays() : 1;
     InitViews();
     BindEvent();
@@ -57,7 +52,7 @@ void SignIn::onFirstShown() {
 
 void SignIn::InitViews() {
     canSign.clear();
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     for (int k = 1; k <= static_cast<int>(rewards.size()); ++k) {
         eng::Node* card = k - 1 < static_cast<int>(items.size()) ? items[static_cast<size_t>(k - 1)].get() : nullptr;
         const std::string gold = "x" + std::to_string(rewards[static_cast<size_t>(k - 1)]);
@@ -97,7 +92,7 @@ void SignIn::OnClickGet(eng::Node*) {
         if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(kNothingText)});
         return;
     }
-    UserData* u = user();
+    UserData* u = UserSaveUtil::user();
     if (!u) return;
     int total = 0;
     for (int k : canSign) {
