@@ -350,15 +350,15 @@ int App::runWindow() {
         float dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time
-        eng::Engine::frame(dt);
+        // Minimised or hidden: nothing to see, so nothing drawn and a slow pace; game time goes on.
+        const eng::RenderBackend* r = eng::RenderBackend::installed();
+        const bool unseen = r && r->window() && (SDL_GetWindowFlags(r->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+        eng::Engine::frame(dt, !unseen);
         if (_shownTitle != windowTitle()) {  // the language changed
             _shownTitle = windowTitle();
             if (eng::RenderBackend* r = eng::RenderBackend::installed(); r && r->window()) SDL_SetWindowTitle(r->window(), _shownTitle.c_str());
         }
-        // Minimised or hidden: nothing to see, so a slow pace; game time still goes on.
-        const eng::RenderBackend* r = eng::RenderBackend::installed();
-        const bool unseen = r && r->window() && (SDL_GetWindowFlags(r->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-        const double frameBudget = unseen ? 0.05 : _options.fps > 0 ? 1.0 / _options.fps : eng::Engine::targetFrameSeconds();
+        const double frameBudget = unseen ? 0.1 : _options.fps > 0 ? 1.0 / _options.fps : eng::Engine::targetFrameSeconds();
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
         if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
     }

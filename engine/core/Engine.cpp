@@ -34,7 +34,7 @@ void Engine::removeSystem(int id) {
 
 float Engine::targetFrameSeconds() { return Time::targetFrameRate > 0 ? 1.0f / static_cast<float>(Time::targetFrameRate) : 1.0f / 60.0f; }
 
-void Engine::frame(float realSeconds) {
+void Engine::frame(float realSeconds, bool draw) {
     Time::step(realSeconds);
     Clock::current().advance(Time::deltaTime);
     runPhase(Phase::Input);
@@ -46,7 +46,7 @@ void Engine::frame(float realSeconds) {
     World::get().endOfFrame();
     World::get().fitRootCanvases();
     runPhase(Phase::Layout);
-    runPhase(Phase::Render);
+    if (draw) runPhase(Phase::Render);  // a minimised window still runs the game, unseen
 }
 
 }  // namespace eng

@@ -16,7 +16,7 @@ public:
     static int addSystem(Phase phase, System fn);
     static void removeSystem(int id);
     // Runs one frame that lasted `realSeconds` of real time.
-    static void frame(float realSeconds);
+    static void frame(float realSeconds, bool draw = true);
     // Frame duration for the target frame rate.
     static float targetFrameSeconds();
     // Whether the wall clock follows game time (headless) or the system clock (window).
