@@ -331,13 +331,22 @@ int App::runHeadless() {
 int App::runWindow() {
     Uint64 last = SDL_GetPerformanceCounter();
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    // The window's place is stored a second after the player last moved or resized it, so a
+    // run that ends without a clean quit still opens where it was left.
+    double placeChangedAt = -1;
     while (!eng::Engine::quitRequested) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) eng::Engine::quitRequested = true;
             else eng::Input::handleSdlEvent(e);
+            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                placeChangedAt = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
         }
         const Uint64 now = SDL_GetPerformanceCounter();
+        if (placeChangedAt >= 0 && static_cast<double>(now) / freq - placeChangedAt > 1.0) {
+            rememberWindow();
+            placeChangedAt = -1;
+        }
         float dt = static_cast<float>(static_cast<double>(now - last) / freq);
         last = now;
         if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time

@@ -18,13 +18,12 @@
 namespace eng {
 namespace {
 
-// The shipped choices first (Debian's paths), then what fontconfig finds for the family list.
-struct Named { const char* name; const char* path; const char* families; };
+// The families fontconfig is asked for, best first: the shipped choices (Debian's
+// fonts-wqy-microhei and fonts-arphic-ukai) lead, then what other systems carry.
+struct Named { const char* name; const char* families; };
 const Named kFaces[] = {
-    {"sans", "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
-     "WenQuanYi Micro Hei,WenQuanYi Zen Hei,Noto Sans CJK SC,Source Han Sans SC,Droid Sans Fallback,sans-serif"},
-    {"kai", "/usr/share/fonts/truetype/arphic/ukai.ttc",
-     "AR PL UKai CN,AR PL KaitiM GB,Kaiti SC,KaiTi,AR PL UMing CN,Noto Serif CJK SC,Noto Sans CJK SC,WenQuanYi Micro Hei,serif"},
+    {"sans", "WenQuanYi Micro Hei,WenQuanYi Zen Hei,Noto Sans CJK SC,Source Han Sans SC,Droid Sans Fallback,sans-serif"},
+    {"kai", "AR PL UKai CN,AR PL KaitiM GB,Kaiti SC,KaiTi,AR PL UMing CN,Noto Serif CJK SC,Noto Sans CJK SC,WenQuanYi Micro Hei,serif"},
 };
 
 // Keeps the number of open faces bounded when the window is resized through many scales.
@@ -83,8 +82,11 @@ std::string fontconfigMatch(const char* families) {
 std::string Font::resolvePath(const std::string& name) {
     for (const auto& f : kFaces) {
         if (name != f.name) continue;
-        if (std::filesystem::exists(f.path)) return f.path;
-        return fontconfigMatch(f.families);
+        // Asked once per face: a fontconfig sort takes milliseconds, and every size asks.
+        static std::map<std::string, std::string> found;
+        auto it = found.find(name);
+        if (it == found.end()) it = found.emplace(name, fontconfigMatch(f.families)).first;
+        return it->second;
     }
     std::error_code ec;
     return std::filesystem::is_regular_file(name, ec) ? name : std::string();

@@ -12,6 +12,8 @@
 #include "app/LogFiles.h"
 #include "app/Options.h"
 #include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "tests/tools/RunCommand.h"
 
 namespace app {
 namespace {
@@ -102,6 +104,25 @@ TEST(DesktopDataFolderLock, SecondHolderIsRefusedUntilTheFirstLetsGo) {
     EXPECT_NE(error.find("another game is already running"), std::string::npos) << error;
     first.release();
     EXPECT_TRUE(second.acquire(dir.path.string(), error)) << error;
+}
+
+// A system without any Chinese face: the game names the packages to install and exits with 2.
+// fontconfig is pointed at an empty font folder, so the machine's own fonts are not seen.
+TEST(DesktopFonts, WithoutAChineseFontTheGameSaysWhatToInstallAndExits) {
+    TempDir dir;
+    const fs::path conf = dir.path / "fonts.conf";
+    fs::create_directories(dir.path / "no-fonts");
+    std::ofstream(conf) << "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig><dir>"
+                        << (dir.path / "no-fonts").string() << "</dir><cachedir>" << (dir.path / "cache").string()
+                        << "</cachedir></fontconfig>\n";
+    std::ofstream(dir.path / "one.scenario") << "settle\n";
+    std::string out;
+    const int status = tooltest::runCommand("FONTCONFIG_FILE=" + conf.string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                                std::string(PALACE_BUILD_DIR) + "/palace --script " + (dir.path / "one.scenario").string() +
+                                                " --data-dir " + (dir.path / "data").string() + " --assets " + PALACE_BUILD_DIR + "/assets",
+                                            out);
+    EXPECT_EQ(status, 2) << out;
+    EXPECT_NE(out.find(std::string("no Chinese font found; ") + eng::Font::kInstallHint), std::string::npos) << out;
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/datas/RewardRules.h"
 #include "game/ui/common/TemplateRows.h"
 
 namespace eng {
@@ -18,7 +19,7 @@ struct FriendTalkList;
 class PalaceCircle : public fw::IView {
 public:
     static constexpr int kAnsweredText = 34, kLikedText = 35, kLikeOkText = 36, kAnswerOkText = 37, kMeText = 59;
-    static constexpr int kRewardGold = 2;
+    static constexpr int kRewardGold = rewards::kPostGold;
 
     // talk_template and choose_frame mark where the posts and their answer panels go; the
     // nodes themselves come from the small templates below.

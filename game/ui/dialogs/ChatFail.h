@@ -2,12 +2,13 @@
 // A lost talk: leave it lost, or start it again for a rewarded video or 5 gold.
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/datas/RewardRules.h"
 
 namespace eng { class Node; }
 
 class ChatFail : public fw::IView {
 public:
-    static constexpr int kRetryCost = 5;
+    static constexpr int kRetryCost = rewards::kRetryCost;
     static constexpr int kNoGoldText = 21;
 
     eng::Weak<eng::Node> buttonClose, buttonVideo, buttonGold;

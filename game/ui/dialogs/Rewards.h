@@ -3,13 +3,14 @@
 // maps not owned yet and 12 gold.
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/datas/RewardRules.h"
 
 namespace eng { class Node; }
 
 class Rewards : public fw::IView {
 public:
     static constexpr int kMaps[3] = {14, 15, 16};
-    static constexpr int kGold = 12;
+    static constexpr int kGold = rewards::kRewardsOfferGold;
 
     eng::Weak<eng::Node> btnClose, btnOk, btnCancel;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
+#include "game/datas/RewardRules.h"
 
 namespace eng {
 class Node;
@@ -22,7 +23,7 @@ public:
     eng::Weak<eng::Node> btnClose, btnGet;
     std::vector<eng::Weak<eng::Node>> items;  // the five day cards, in day order
 
-    std::array<int, 5> rewards{20, 45, 56, 68, 86};
+    std::array<int, 5> rewards = rewards::kSignInGold;
     int dayCount = 0;
     std::vector<int> canSign;
 

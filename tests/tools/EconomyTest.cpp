@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/tools/RunCommand.h"
+
+namespace {
+
+int runEconomy(const std::string& args, std::string& out) {
+    return tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-economy " + args, out);
+}
+
+std::string fixture(const std::string& name) { return std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/" + name; }
+
+}  // namespace
+
+// Two talks of three questions: the best replies pay 2 + 2 + 1 gold a talk, and the first
+// talk's win is the rank it names.
+TEST(PalaceEconomy, CountsTheGoldOfTheBestRepliesAndTheRanks) {
+    std::string out;
+    ASSERT_EQ(runEconomy("--content " + fixture("economy-cheap"), out), 0) << out;
+    EXPECT_NE(out.find("| best replies, free rewards | 1 | 2 | 0 | 0 |"), std::string::npos) << out;
+    EXPECT_NE(out.find(" | 10 |\n| best replies, videos | 1 | 2 | 0 |"), std::string::npos) << "10 gold spent\n" << out;
+    EXPECT_NE(out.find("| 2 | day 1: "), std::string::npos) << out;
+    EXPECT_EQ(out.find("| 3 |"), std::string::npos) << "no talk gives rank 3\n" << out;
+}
+
+// A talk of thirty questions costs 59 gold, more than a day of online rewards pays (58).
+TEST(PalaceEconomy, FlagsATalkDearerThanADayOfRewards) {
+    std::string out;
+    EXPECT_EQ(runEconomy("--content " + fixture("economy-dear") + " --days 3", out), 1) << out;
+    EXPECT_NE(out.find("problem: talk 1 of role 1 costs 59 gold with the best replies, more than one day's online rewards (58)"),
+              std::string::npos)
+        << out;
+}
+
+TEST(PalaceEconomy, RefusesBadArguments) {
+    const struct {
+        std::string args, message;
+    } cases[] = {
+        {"--days", "missing value after --days"},
+        {"--days=many", "--days takes a whole number, got many"},
+        {"--minutes -5", "--minutes takes a whole number, got -5"},
+        {"--speed 3", "unknown option --speed"},
+        {"--content /nonexistent", "/nonexistent/Main.json: cannot be read"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        EXPECT_EQ(runEconomy(c.args, out), 2) << c.args << "\n" << out;
+        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
+    }
+}

@@ -1,0 +1,357 @@
+#include "tools/palace-economy/Simulation.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <set>
+
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/prefs/SettingsStore.h"
+#include "framework/base/IManagerBase.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/utils/CacheUtils.h"
+#include "game/config/RoleState.h"
+#include "game/datas/ChatRules.h"
+#include "game/datas/LotteryRules.h"
+#include "game/datas/RewardRules.h"
+#include "game/excel/TextStringData.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/dialogs/Rewards.h"
+
+namespace economy {
+namespace fs = std::filesystem;
+
+std::vector<Style> standardStyles() {
+    return {
+        {"best replies, free rewards", true, false},
+        {"best replies, videos", true, true},
+        {"average replies, free rewards", false, false},
+        {"average replies, videos", false, true},
+    };
+}
+
+namespace {
+
+// 2026-03-02 00:00 UTC; the player is in UTC+8 and plays from 20:00 local each evening.
+constexpr std::int64_t kFirstMidnightUtcMs = 1772409600000LL - 8 * 3600 * 1000LL;
+constexpr std::int64_t kSessionStartSeconds = 20 * 3600;
+constexpr std::int64_t kDaySeconds = 24 * 3600;
+
+// A store of its own in a fresh folder (in memory when /dev/shm is there), and the services
+// the player record needs; all gone when the world ends.
+class World {
+public:
+    explicit World(const Content& content) {
+        const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
+        std::random_device rd;
+        dir = base / ("palace-economy-" + std::to_string(rd()) + std::to_string(rd()));
+        fs::create_directories(dir);
+        eng::World::get().clear();
+        eng::Log::clear();
+        auto c = std::make_unique<eng::VirtualClock>(kFirstMidnightUtcMs + kSessionStartSeconds * 1000, 8 * 60);
+        clock = c.get();
+        eng::Clock::install(std::move(c));
+        ok = settings.open((dir / "data").string());
+        fw::CacheUtils::setStore(&settings);
+        fw::ObserverMgr::Create();
+        DataMgr::Create()->setRecords(content.main, TextStringData{}, content.house);
+    }
+    ~World() {
+        fw::IManagerBase::terminateAll();
+        eng::World::get().clear();
+        fw::CacheUtils::setStore(nullptr);
+        settings.close();
+        eng::Clock::install(std::make_unique<eng::SystemClock>());
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Starts the game: the records load from the store, as at every launch.
+    bool launch() {
+        if (!UserSaveUtil::Instance()) UserSaveUtil::Create();
+        return UserSaveUtil::Instance()->InitSaveLocalData();
+    }
+    void goTo(int day, std::int64_t secondOfDay) {
+        clock->set(kFirstMidnightUtcMs + ((day - 1) * kDaySeconds + secondOfDay) * 1000);
+    }
+
+    fs::path dir;
+    eng::SettingsStore settings;
+    eng::VirtualClock* clock = nullptr;
+    bool ok = false;
+};
+
+class Player {
+public:
+    Player(const Content& content, const Style& style, const Settings& settings)
+        : _content(content), _style(style), _settings(settings), _rng(settings.seed) {
+        _result.style = style;
+    }
+
+    Result play() {
+        World world(_content);
+        if (!world.ok || !world.launch()) {
+            _result.stuck = "the simulated store could not be opened";
+            return _result;
+        }
+        _lastRank = user().GetRoleLevel();
+        _result.ranks.push_back({_lastRank, 1, user().GetGold(), user().GetCoin()});
+        int idleDays = 0;
+        for (int day = 1; day <= _settings.maxDays && !_result.finished; ++day) {
+            world.goTo(day, kSessionStartSeconds);
+            if (day > 1 && !world.launch()) {
+                _result.stuck = "the records did not load on day " + std::to_string(day);
+                break;
+            }
+            _day = day;
+            _videosToday = 0;
+            const int wonBefore = _result.talksWon;
+            const int repliesBefore = _replies;
+            playSession(world);
+            _result.days = day;
+            idleDays = (_result.talksWon == wonBefore && _replies == repliesBefore) ? idleDays + 1 : 0;
+            if (idleDays >= 3) {
+                _result.stuck = "no reply for three days: " + _blocked;
+                break;
+            }
+        }
+        if (!_result.finished && _result.stuck.empty()) _result.stuck = "not finished in " + std::to_string(_settings.maxDays) + " days";
+        return _result;
+    }
+
+private:
+    UserData& user() { return *UserSaveUtil::user(); }
+
+    void earn(int gold) {
+        if (gold <= 0) return;
+        user().AddGold(gold);
+        _result.goldEarned += gold;
+    }
+    bool watchVideo() {
+        if (!_style.videos || _videosToday >= _settings.videosPerDay) return false;
+        ++_videosToday;
+        ++_result.videos;
+        return true;
+    }
+
+    // The free rewards the game offers at the start of a day: the sign-in days reached and the
+    // gold wheel's free spin (with more spins for videos), then the palace tasks the coins pay.
+    void startOfDay() {
+        int signIn = 0;
+        for (int k = 1; k <= std::min(_day, static_cast<int>(rewards::kSignInGold.size())); ++k) {
+            if (user().GetSignData(k)) continue;
+            user().SetSignData(k);
+            signIn += rewards::kSignInGold[static_cast<std::size_t>(k - 1)];
+        }
+        earn(signIn);
+        LotteryData* wheel = UserSaveUtil::lottery();
+        while (wheel && (wheel->GetCount() <= 0 || watchVideo())) {
+            wheel->AddCount();
+            const int segment = lottery::selectGoldSegment(wheel->GetCount(), _unit(_rng));
+            earn(lottery::kGoldPrize[static_cast<std::size_t>(segment)]);
+            for (int i = 0; i < lottery::kMilestones; ++i) {
+                if (wheel->GetLotteryReward(i) || wheel->GetCount() < lottery::kMilestoneCounts[static_cast<std::size_t>(i)]) continue;
+                wheel->SetLotteryReward(i, true);
+                earn(lottery::kMilestoneGold[static_cast<std::size_t>(i)]);
+            }
+            if (!_style.videos) break;
+        }
+        buildPalace();
+    }
+
+    // The palace chain in order: story steps pay their rewards, tasks take their coins.
+    void buildPalace() {
+        const auto& tasks = _content.house.MapTaskData;
+        while (_palaceStep < tasks.size()) {
+            const MapTaskData& t = tasks[_palaceStep];
+            if (t.kind != 100 && t.AMOUNT > 0 && !user().SubCoin(t.AMOUNT)) return;
+            if (t.isreward && t.rewardnum.size() == 2) {
+                if (t.rewardnum[0] > 0) user().AddCoin(t.rewardnum[0]);
+                earn(t.rewardnum[1]);
+            }
+            ++_palaceStep;
+        }
+    }
+
+    // The session: one second at a time, the tick delivers lines, the top bar pays the online
+    // rewards as their waits run out, and the player answers whatever waits for them.
+    void playSession(World& world) {
+        startOfDay();
+        OnlineData* online = UserSaveUtil::Instance()->GetOnlineData();
+        std::int64_t nextOnline = 0;  // seconds into the session the next reward is due
+        auto scheduleOnline = [&](std::int64_t from) {
+            const int level = online ? online->GetOnlineLevel() : 6;
+            nextOnline = level >= 1 && level < static_cast<int>(_content.onlineMinutes.size())
+                             ? from + _content.onlineMinutes[static_cast<std::size_t>(level)] * 60
+                             : -1;
+        };
+        scheduleOnline(0);
+        _blocked.clear();
+        for (std::int64_t s = 0; s < _settings.sessionMinutes * 60 && !_result.finished; ++s) {
+            world.clock->advance(1);
+            user().updateTalkRecord();
+            if (nextOnline >= 0 && s >= nextOnline) {
+                const int level = online->GetOnlineLevel();
+                online->SetOnlineLevel(level + 1);
+                earn(_content.onlineGold[static_cast<std::size_t>(level)]);
+                scheduleOnline(s);
+            }
+            chat();
+        }
+        if (_open.roleId) user().CloseChat(_open.roleId, _open.talkId);
+        _open = {};
+    }
+
+    struct Open {
+        int roleId = 0, talkId = 0;
+    };
+
+    // The chat the player is in, or the next one that has something for them.
+    void chat() {
+        if (!_open.roleId && !openNextChat()) return;
+        RoleData* role = user().GetCharaById(_open.roleId);
+        TalkListData* data = role ? user().GetTalkById(_open.roleId, _open.talkId) : nullptr;
+        const TalkContent* cfg = DataMgr::Instance()->getRoleTalkById(_open.roleId, _open.talkId);
+        if (!role || !data || !cfg || data->TalkRecord.empty()) return leaveChat();
+        if (role->CurTalkId != _open.talkId) return leaveChat();  // won: the chain moved on
+        if (role->State == RoleState::STATE_DEFEAT) return retry();
+        if (role->State == RoleState::STATE_END) return leaveChat();
+        const TalkRecordData& last = data->TalkRecord.back();
+        const TalkList* line = chat::lineOf(*cfg, last.Index);
+        if (!line || line->choose_list.empty() || last.Choose != -1) return;
+        answer(*cfg, *data, last.Index, *line);
+    }
+
+    bool openNextChat() {
+        for (const RoleData& r : user().GetRoleList()) {
+            if (r.State == RoleState::STATE_END || r.State == RoleState::STATE_DEFEAT) {
+                if (r.State == RoleState::STATE_DEFEAT) {
+                    _open = {r.RoleId, r.CurTalkId};
+                    return true;
+                }
+                continue;
+            }
+            const TalkListData* data = nullptr;
+            for (const auto& t : r.TalkList)
+                if (t.TalkId == r.CurTalkId) data = &t;
+            const TalkContent* cfg = DataMgr::Instance()->getRoleTalkById(r.RoleId, r.CurTalkId);
+            if (!data || !cfg || data->TalkRecord.empty() || chat::isFinished(*cfg, data->TalkRecord.back())) continue;
+            _open = {r.RoleId, r.CurTalkId};
+            user().OpenChat(_open.roleId, _open.talkId);
+            noteTalkStart();
+            return true;
+        }
+        if (_result.talksWon > 0 && !anyTalkLeft()) _result.finished = true;
+        return false;
+    }
+
+    bool anyTalkLeft() {
+        for (const RoleData& r : user().GetRoleList())
+            if (r.State != RoleState::STATE_END) return true;
+        return false;
+    }
+
+    void leaveChat() {
+        user().CloseChat(_open.roleId, _open.talkId);
+        _open = {};
+    }
+
+    void noteTalkStart() {
+        const auto key = std::make_pair(_open.roleId, _open.talkId);
+        if (_started.count(key)) return;
+        _started.insert(key);
+        _result.talks.push_back({_open.roleId, _open.talkId, _day, user().GetGold(), 0});
+    }
+
+    void answer(const TalkContent& cfg, const TalkListData& data, int index, const TalkList& line) {
+        if (user().GetGold() < 1) {
+            _blocked = "no gold for talk " + std::to_string(_open.talkId) + " of role " + std::to_string(_open.roleId);
+            return;
+        }
+        int best = 0;
+        for (std::size_t i = 1; i < line.choose_list.size(); ++i)
+            if (line.choose_list[i].score > line.choose_list[static_cast<std::size_t>(best)].score) best = static_cast<int>(i);
+        int choose = best;
+        // The average player finds the best reply three times in five, else takes another.
+        const int others = static_cast<int>(line.choose_list.size()) - 1;
+        if (!_style.bestReplies && others > 0 && _unit(_rng) >= 0.6f) {
+            choose = std::uniform_int_distribution<int>(0, others - 1)(_rng);
+            if (choose >= best) ++choose;
+        }
+        const int goldBefore = user().GetGold();
+        const int rankBefore = user().GetRoleLevel();
+        const bool final = chat::isFinalQuestion(cfg, index);
+        const int records = static_cast<int>(data.TalkRecord.size());
+        const int role = _open.roleId, talk = _open.talkId;
+        user().ChatReplyRecord(role, talk, index, choose);
+        const int spent = goldBefore - user().GetGold();
+        _result.goldSpent += spent;
+        ++_replies;
+        for (auto& t : _result.talks)
+            if (t.roleId == role && t.talkId == talk) t.spent += spent;
+        if (chat::offersRewards(records) && watchVideo()) {
+            Rewards::Grant();
+            _result.goldEarned += rewards::kRewardsOfferGold;
+        }
+        if (!final) return;
+        RoleData* r = user().GetCharaById(role);
+        if (r && r->State == RoleState::STATE_DEFEAT) {
+            ++_result.talksLost;
+            return;
+        }
+        ++_result.talksWon;
+        answerNewPosts();
+        if (user().GetRoleLevel() != rankBefore) {
+            _lastRank = user().GetRoleLevel();
+            _result.ranks.push_back({_lastRank, _day, user().GetGold(), user().GetCoin()});
+        }
+    }
+
+    // A lost talk starts again: for a video, or for the retry's gold; else it waits.
+    void retry() {
+        if (!watchVideo()) {
+            if (!user().ConsumeGold(rewards::kRetryCost)) {
+                _blocked = "no gold to retry talk " + std::to_string(_open.talkId) + " of role " + std::to_string(_open.roleId);
+                return leaveChat();
+            }
+            _result.goldSpent += rewards::kRetryCost;
+        }
+        user().ResetTalkRecord(_open.roleId, _open.talkId);
+        leaveChat();
+    }
+
+    // Every new circle post is liked and answered, as the circle pays for both.
+    void answerNewPosts() {
+        auto& posts = user().GetFriendTalkList();
+        for (std::size_t i = _postsAnswered; i < posts.size(); ++i) {
+            user().FriendLikeRecord(static_cast<int>(i));
+            earn(rewards::kPostGold);
+            user().FriendReplayRecord(static_cast<int>(i), 0);
+            earn(rewards::kPostGold);
+        }
+        _postsAnswered = posts.size();
+    }
+
+    const Content& _content;
+    Style _style;
+    Settings _settings;
+    std::mt19937 _rng;
+    std::uniform_real_distribution<float> _unit{0.0f, 1.0f};
+    Result _result;
+    Open _open;
+    std::set<std::pair<int, int>> _started;
+    std::string _blocked;
+    std::size_t _palaceStep = 0, _postsAnswered = 0;
+    int _day = 1, _videosToday = 0, _lastRank = 1, _replies = 0;
+};
+
+}  // namespace
+
+Result simulate(const Content& content, const Style& style, const Settings& settings) {
+    return Player(content, style, settings).play();
+}
+
+}  // namespace economy

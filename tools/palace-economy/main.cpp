@@ -1,0 +1,153 @@
+// palace-economy: plays the shipped story as four kinds of player and prints, for each, the
+// days of play and the gold and coins at each rank, using the game's own player record, reply
+// costs and reward tables.
+//
+//   palace-economy [--content DIR] [--minutes N] [--videos N] [--days N] [--seed N]
+//
+// --minutes is the length of the evening session (default 70: long enough for the day's five
+// online rewards), --videos the videos a watching player takes a day (default 10), --days the
+// days after which a player that has not finished is reported stuck (default 60).
+// Exit status 1 when a player does not finish, or when a talk costs more than one day's online
+// rewards (a player who spent everything could not win it the next day).
+#include <filesystem>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "framework/base/RecordFields.h"
+#include "game/definitions/OnlineRewardDefinition.h"
+#include "tools/palace-economy/Simulation.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+template <class T>
+bool load(const fs::path& path, T& out) {
+    std::ifstream in(path, std::ios::binary);
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    rec::Notes notes;
+    std::string err;
+    if (!in.good() && text.empty()) err = "cannot be read";
+    if (err.empty() && rec::readText(text, out, notes, &err)) return true;
+    std::cerr << "palace-economy: " << path.string() << ": " << err << "\n";
+    return false;
+}
+
+bool parseInt(const std::string& text, int& out) {
+    try {
+        std::size_t used = 0;
+        const int v = std::stoi(text, &used);
+        if (used != text.size() || v < 0) return false;
+        out = v;
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+int usage(const std::string& why) {
+    std::cerr << "palace-economy: " << why << "\n"
+              << "usage: palace-economy [--content DIR] [--minutes N] [--videos N] [--days N] [--seed N]\n";
+    return 2;
+}
+
+std::string cell(const economy::Result& r, int rank) {
+    for (const auto& reached : r.ranks)
+        if (reached.rank == rank) {
+            std::ostringstream s;
+            s << "day " << reached.day << ": " << reached.gold << " g, " << reached.coins << " c";
+            return s.str();
+        }
+    return "-";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    fs::path content = "content/data";
+    economy::Settings settings;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i], value;
+        const auto eq = a.find('=');
+        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = a.substr(eq + 1);
+            a = a.substr(0, eq);
+        } else if (i + 1 < argc) {
+            value = argv[i + 1];
+            ++i;
+        } else {
+            return usage("missing value after " + a);
+        }
+        int n = 0;
+        if (a == "--content") {
+            content = value;
+        } else if (a != "--minutes" && a != "--videos" && a != "--days" && a != "--seed") {
+            return usage("unknown option " + a);
+        } else if (!parseInt(value, n)) {
+            return usage(a + " takes a whole number, got " + value);
+        } else if (a == "--minutes") {
+            settings.sessionMinutes = n;
+        } else if (a == "--videos") {
+            settings.videosPerDay = n;
+        } else if (a == "--days") {
+            settings.maxDays = n;
+        } else {
+            settings.seed = static_cast<unsigned>(n);
+        }
+    }
+
+    economy::Content c;
+    OnlineRewardDefinition online;
+    if (!load(content / "Main.json", c.main) || !load(content / "House.json", c.house) ||
+        !load(content / "OnlineRewardDefinition.json", online))
+        return 2;
+    c.onlineGold = online.RewardsArray;
+    c.onlineMinutes = online.TimesArray;
+    int dayOfOnline = 0;
+    for (std::size_t i = 1; i < c.onlineGold.size(); ++i) dayOfOnline += c.onlineGold[i];
+
+    int failures = 0;
+    std::vector<economy::Result> results;
+    for (const auto& style : economy::standardStyles()) results.push_back(economy::simulate(c, style, settings));
+
+    std::cout << "Economy: an evening session of " << settings.sessionMinutes << " minutes a day, at most "
+              << settings.videosPerDay << " videos a day for the players who watch them (seed " << settings.seed << ").\n\n"
+              << "| player | days | talks won | talks lost | videos | gold earned | gold spent |\n"
+              << "|---|---|---|---|---|---|---|\n";
+    for (const auto& r : results) {
+        std::cout << "| " << r.style.name << " | " << (r.finished ? std::to_string(r.days) : "not finished") << " | "
+                  << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | " << r.goldEarned << " | " << r.goldSpent
+                  << " |\n";
+    }
+    std::cout << "\nRank reached (day of play: gold, coins held right after the winning reply):\n\n| rank |";
+    for (const auto& r : results) std::cout << " " << r.style.name << " |";
+    std::cout << "\n|---|";
+    for (std::size_t i = 0; i < results.size(); ++i) std::cout << "---|";
+    std::cout << "\n";
+    int topRank = 1;
+    for (const auto& r : results)
+        for (const auto& reached : r.ranks) topRank = std::max(topRank, reached.rank);
+    for (int rank = 1; rank <= topRank; ++rank) {
+        std::cout << "| " << rank << " |";
+        for (const auto& r : results) std::cout << " " << cell(r, rank) << " |";
+        std::cout << "\n";
+    }
+    std::cout << "\n";
+    for (const auto& r : results) {
+        if (r.finished) continue;
+        std::cout << "problem: " << r.style.name << ": " << r.stuck << "\n";
+        ++failures;
+    }
+    // The least a talk costs is what the best replies spend on it.
+    for (const auto& t : results.front().talks) {
+        if (t.spent <= dayOfOnline) continue;
+        std::cout << "problem: talk " << t.talkId << " of role " << t.roleId << " costs " << t.spent
+                  << " gold with the best replies, more than one day's online rewards (" << dayOfOnline << ")\n";
+        ++failures;
+    }
+    return failures ? 1 : 0;
+}
