@@ -6,7 +6,7 @@
 It follows the chain of content/data/Main.json from the first talk (a win starts goto_role /
 goto_talkid, else creates create_role) and, for each talk, waits for each line, picks the
 highest-scoring reply, closes the rewards dialog that the eighth line opens, and after a
-promotion closes the level-up scene and the rank card. A new day starts after every promotion.
+promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion.
 
   scenarios/story-whole.scenario        the whole story, rank 1 to rank 9 (about 20 s headless)
   scenarios/story-chain.scenario        a few talks from the middle: a chain jump to another
@@ -21,6 +21,12 @@ FIRST_ROLE = 1
 FAST_ROLES = {1, 2}      # these roles answer 2 seconds after the player
 REPLY_DELAY = 25         # any other role answers after 25 seconds
 REWARDS_AT = 8           # the rewards dialog opens when a talk holds this many delivered lines
+
+# Pictures for docs/screens: (role, talk) -> (question number from 1, file), taken with the
+# reply panel open just before the best reply is picked.
+SHOTS = {(10, 1): (3, 'story-chat-group'), (6, 2): (3, 'story-chat-dowager'), (12, 1): (3, 'story-chat-eunuch'),
+         (7, 4): (4, 'story-chat-cold-palace')}
+SHOT_DIR = 'docs/screens'
 
 
 def load():
@@ -56,12 +62,18 @@ def best(line):
     return max(range(len(replies)), key=lambda k: replies[k]['score'])
 
 
-def play(role, tid, t, level):
-    """Commands that play one talk from its first line, with the chat screen open."""
+def play(role, tid, t, level, shots=False, from_list=False):
+    """Commands that play one talk from its first line, with the chat screen open. from_list:
+    open it as the player does after a win, from the top row of the message list (the role
+    that awaits her), which also hides the top bar."""
     fast = role in FAST_ROLES
     lines = t['talk_list']
-    cmds = [f'# {roles_name[role]}, talk {tid}', f'open ChatView {role} {tid}', 'settle', f'expect-view ChatView']
-    i, delivered, score = 0, 1, 0
+    opening = (['tap MainMenu/Panels/Panel1/List/Viewport/Content/MessageRow'] if from_list
+               else [f'open ChatView {role} {tid}'])
+    cmds = [f'# {roles_name[role]}, talk {tid}', *opening, 'settle', 'expect-view ChatView',
+            f'expect-text ChatView/Top/Bar/Title {roles_name[role]}']
+    i, delivered, score, asked = 0, 1, 0, 0
+    shot = SHOTS.get((role, tid)) if shots else None
     while True:
         line = lines[i]
         if not line.get('choose_list'):
@@ -71,6 +83,9 @@ def play(role, tid, t, level):
             delivered += 1
             continue
         k = best(line)
+        asked += 1
+        if shot and shot[0] == asked:
+            cmds += ['key Space', 'wait 0.5', f'shot {SHOT_DIR}/{shot[1]}.png 0.5']
         score = max(0, score + line['choose_list'][k]['score'])
         cmds.append(f'reply {k}')
         if delivered == REWARDS_AT:
@@ -86,7 +101,10 @@ def play(role, tid, t, level):
     cmds.append(f'expect-record UserData /FriendArray/{friend_index(role)} {role}')
     if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
         cmds += [f'expect-record UserData /playerLevel {t["uplevel"]}', 'expect-view LevelUpAni', 'wait 3.5',
-                 'tap LevelUpAni/closebtn', 'settle', 'expect-view PromotionCard', 'key Escape', 'settle']
+                 'tap LevelUpAni/closebtn', 'settle', 'expect-view PromotionCard',
+                 # the card's tap game: twenty quick taps lift the veil, then the claim button
+                 *['tap PromotionCard/Card/Tap/clickShow'] * 22, 'wait 0.5', 'tap PromotionCard/Card/simplegetbtn',
+                 'settle', 'expect-no-view PromotionCard']
     cmds.append('expect-no-view ChatView')
     return cmds
 
@@ -118,9 +136,10 @@ def whole(roles, talks):
     cmds = header('''
 The whole story, played with the best reply at every question: 40 talks across 14 characters
 carry the player from rank 1 to rank 9, a new day after every promotion.''', day(0))
-    level, n = 1, 0
+    level, n, n_played = 1, 0, 0
     for role, tid, t in talks:
-        cmds += play(role, tid, t, level)
+        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0)
+        n_played += 1
         if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
             level = t['uplevel']
             n += 1
@@ -132,6 +151,13 @@ carry the player from rank 1 to rank 9, a new day after every promotion.''', day
              f'expect-record UserData /friendData/FriendList/{len(posts) - 1}/RoleId {posts[-1][0]}',
              f'expect-record UserData /friendData/FriendList/{len(posts) - 1}/Talk_id {posts[-1][1]}',
              'restart', 'settle', 'expect-invariants']
+    # every character a contact (persons, then the group after its separator), all nine ranks
+    cmds += ['tap SignIn/Panel/btnClose', 'settle', 'tap HomePage/Bottom/btnStart', 'settle',
+             'tap MainMenu/TabBar/tab1', 'settle', f'shot {SHOT_DIR}/story-contacts.png 0.5',
+             'drag MainMenu/Panels/Panel2/List/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-contacts-end.png 0.5',
+             'tap MainMenu/TabBar/tab2', 'settle', 'tap MainMenu/Panels/Panel3/comLayout/btnCard', 'settle',
+             f'shot {SHOT_DIR}/story-ranks.png 0.5',
+             'drag MainMenu/Panels/Panel3/scrollview/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-ranks-end.png 0.5']
     return cmds
 
 
