@@ -157,7 +157,10 @@ carry the player from rank 1 to rank 9, a new day after every promotion.''', day
              'drag MainMenu/Panels/Panel2/List/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-contacts-end.png 0.5',
              'tap MainMenu/TabBar/tab2', 'settle', 'tap MainMenu/Panels/Panel3/comLayout/btnCard', 'settle',
              f'shot {SHOT_DIR}/story-ranks.png 0.5',
-             'drag MainMenu/Panels/Panel3/scrollview/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-ranks-end.png 0.5']
+             'drag MainMenu/Panels/Panel3/scrollview/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-ranks-end.png 0.5',
+             # a new character's profile card: her portrait in both sizes, title line and description
+             'tap MainMenu/TabBar/tab1', 'settle', 'open UIRoleInfo 6', 'settle', 'expect-view UIRoleInfo',
+             f'expect-text UIRoleInfo/Card/name_label {roles_name[6]}', f'shot {SHOT_DIR}/story-profile-dowager.png 0.5']
     return cmds
 
 
