@@ -160,7 +160,10 @@ carry the player from rank 1 to rank 9, a new day after every promotion.''', day
              'drag MainMenu/Panels/Panel3/scrollview/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-ranks-end.png 0.5',
              # a new character's profile card: her portrait in both sizes, title line and description
              'tap MainMenu/TabBar/tab1', 'settle', 'open UIRoleInfo 6', 'settle', 'expect-view UIRoleInfo',
-             f'expect-text UIRoleInfo/Card/name_label {roles_name[6]}', f'shot {SHOT_DIR}/story-profile-dowager.png 0.5']
+             f'expect-text UIRoleInfo/Card/name_label {roles_name[6]}', f'shot {SHOT_DIR}/story-profile-dowager.png 0.5',
+             # the circle, newest post first: the emperor's last one
+             'key Escape', 'settle', 'open PalaceCircle',
+             'settle', 'expect-view PalaceCircle', 'wait 1', f'shot {SHOT_DIR}/story-circle.png 0.5']
     return cmds
 
 
