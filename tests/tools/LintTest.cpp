@@ -48,6 +48,7 @@ TEST(PalaceLint, StoryFixtureReportsBrokenChainAndMissingMedia) {
         "Main.json: role 1 talk 2: uplevel 3 without uplevelTips grants no rank",
         "Main.json: role 1 talk 2: never starts: no won talk of the story leads to it",
         "Main.json: role 3: never met: no won talk of the story creates it",
+        "Main.json: role 3 talk 1 line 3: never reached: no path from the first line leads to it",
         "Main.json: role 2 talk 1 line 0: a group chat line needs its speaker's res_id and name",
         "Main.json: role 2 talk 1 line 1: a voice line needs its length in seconds (audiotime)",
         "Main.json: role 2 talk 1 line 1: missing asset Assets/Bundles/SFX/chatsound/3.mp3",
@@ -55,7 +56,7 @@ TEST(PalaceLint, StoryFixtureReportsBrokenChainAndMissingMedia) {
         "Main.json: role 3: missing asset Assets/Bundles/ProfilePicture/Profile/r/3.png",
         "TitleDefinition.json: rank 2: missing asset Assets/Bundles/Images/Role/2.png",
         "TitleDefinition.json: rank 2: missing asset Assets/Bundles/Characters/2/nv2.skel.json",
-        "counts: 3 characters (1 group chat(s)), 4 talks of 3 to 5 lines (14 lines), 0 circle posts, 1 voice lines",
+        "counts: 3 characters (1 group chat(s)), 4 talks of 3 to 5 lines (15 lines), 0 circle posts, 1 voice lines",
     };
     for (const char* line : expected) EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line;
     // a group has no profile card, so no greeting is asked of it

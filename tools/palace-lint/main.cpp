@@ -59,7 +59,8 @@ bool load(const fs::path& path, T& out) {
 
 struct Walk {
     bool canWin = false, canLose = false;
-    int leastReplies = -1;  // ordinary replies on the cheapest winning path
+    int leastReplies = -1;     // ordinary replies on the cheapest winning path
+    std::vector<bool> reached;  // by line: some path from line 0 delivers it
 };
 
 // Every path through the talk from line 0: lines without replies lead to the next line,
@@ -67,6 +68,7 @@ struct Walk {
 Walk walkTalk(const TalkContent& t) {
     Walk w;
     const int n = static_cast<int>(t.talk_list.size());
+    w.reached.assign(static_cast<std::size_t>(n), false);
     const int final = t.end_index - 1;
     if (final < 0 || final >= n) return w;
     int cap = 0;
@@ -81,6 +83,7 @@ Walk walkTalk(const TalkContent& t) {
         auto [cost, line, score] = open.top();
         open.pop();
         if (best[{line, score}] < cost) continue;
+        w.reached[static_cast<std::size_t>(line)] = true;
         const TalkList& l = t.talk_list[static_cast<std::size_t>(line)];
         if (line == final) {
             for (const auto& c : l.choose_list) {
@@ -251,6 +254,10 @@ int main(int argc, char** argv) {
                     Walk w = walkTalk(t);
                     if (!w.canWin) report("Main.json", where, "cannot be won: no replies reach pass_score " + std::to_string(t.pass_score));
                     if (!w.canLose) report("Main.json", where, "cannot be lost: every path reaches pass_score");
+                    // the lines after a won or lost end are delivered by the end itself
+                    for (int i = 0; i < n; ++i)
+                        if (!w.reached[static_cast<std::size_t>(i)] && i != t.win_index - 1 && i != t.lost_index - 1)
+                            report("Main.json", where + " line " + std::to_string(i), "never reached: no path from the first line leads to it");
                     if (w.canWin) {
                         leastGold[{roleId, t.talk_id}] = 2 * w.leastReplies + 1;
                         std::cout << "gold: " << where << ": " << (2 * w.leastReplies + 1) << " least to win\n";
