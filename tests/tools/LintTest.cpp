@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <regex>
 #include <string>
 
 #include "tests/tools/RunCommand.h"
@@ -35,9 +36,58 @@ TEST(PalaceLint, BrokenFixtureFailsWithOneLinePerProblem) {
     EXPECT_NE(out.find("gold: role 1 talk 2: 1 least to win"), std::string::npos);
 }
 
+// The story checks: the chain from the first talk, promotions, group speakers, voice lengths and
+// the pictures and sounds each role and rank needs (the fixture folder has no assets at all).
+TEST(PalaceLint, StoryFixtureReportsBrokenChainAndMissingMedia) {
+    const std::string dir = std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/story";
+    std::string out;
+    ASSERT_EQ(tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + dir + " --assets " + dir, out), 1) << out;
+    const char* expected[] = {
+        "Main.json: role 1 talk 1: uplevel 1 is no promotion: the player has rank 1 here",
+        "Main.json: role 1 talk 1: goto_role 2: the player has not met that role yet, so the story stops here",
+        "Main.json: role 1 talk 2: uplevel 3 without uplevelTips grants no rank",
+        "Main.json: role 1 talk 2: never starts: no won talk of the story leads to it",
+        "Main.json: role 3: never met: no won talk of the story creates it",
+        "Main.json: role 3 talk 1 line 3: never reached: no path from the first line leads to it",
+        "Main.json: role 2 talk 1 line 0: a group chat line needs its speaker's res_id and name",
+        "Main.json: role 2 talk 1 line 1: a voice line needs its length in seconds (audiotime)",
+        "Main.json: role 2 talk 1 line 1: missing asset Assets/Bundles/SFX/chatsound/3.mp3",
+        "Main.json: role 1: missing asset Assets/Bundles/SFX/rolesound/1.mp3",
+        "Main.json: role 3: missing asset Assets/Bundles/ProfilePicture/Profile/r/3.png",
+        "TitleDefinition.json: rank 2: missing asset Assets/Bundles/Images/Role/2.png",
+        "TitleDefinition.json: rank 2: missing asset Assets/Bundles/Characters/2/nv2.skel.json",
+        "counts: 3 characters (1 group chat(s)), 4 talks of 3 to 5 lines (15 lines), 0 circle posts, 1 voice lines",
+    };
+    for (const char* line : expected) EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line;
+    // a group has no profile card, so no greeting is asked of it
+    EXPECT_EQ(out.find("SFX/rolesound/2.mp3"), std::string::npos) << out;
+}
+
 TEST(PalaceLint, GameContentIsClean) {
     std::string out;
     EXPECT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out), 0) << out;
     // The sum itself is checked on the fixture; the shipped story changes as it is written.
     EXPECT_NE(out.find("gold: role 1 talk 1: "), std::string::npos) << out;
+}
+
+// The size the story promises: at least 14 characters with a group chat, 40 talks of 12 to 30
+// lines, all of them on the one chain that ends at the last rank, 12 circle posts and voice lines.
+TEST(PalaceLint, ShippedStoryHasItsSize) {
+    std::string out;
+    runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out);
+    std::smatch m;
+    const std::regex counts(R"(counts: (\d+) characters \((\d+) group chat\(s\)\), (\d+) talks of (\d+) to (\d+) lines \(\d+ lines\), (\d+) circle posts, (\d+) voice lines)");
+    ASSERT_TRUE(std::regex_search(out, m, counts)) << out;
+    EXPECT_GE(std::stoi(m[1]), 14);
+    EXPECT_GE(std::stoi(m[2]), 1);
+    const int talks = std::stoi(m[3]);
+    EXPECT_GE(talks, 40);
+    EXPECT_GE(std::stoi(m[4]), 12);
+    EXPECT_LE(std::stoi(m[5]), 30);
+    EXPECT_GE(std::stoi(m[6]), 12);
+    EXPECT_GE(std::stoi(m[7]), 8);
+    const std::regex story(R"(story: (\d+) talks from the first to the last, up to rank (\d+))");
+    ASSERT_TRUE(std::regex_search(out, m, story)) << out;
+    EXPECT_EQ(std::stoi(m[1]), talks) << "every talk lies on the story's chain";
+    EXPECT_EQ(std::stoi(m[2]), 9);
 }

@@ -4,7 +4,9 @@
 //
 // One line per problem, "file: place: problem"; exit status 1 when there is any. Also prints,
 // per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
-// question; a reply is refused below 1 gold, and an ordinary reply takes only 1 when 1 is left).
+// question; a reply is refused below 1 gold, and an ordinary reply takes only 1 when 1 is left),
+// the same summed per rank along the story, and the content's counts (characters, talks,
+// lines, circle posts, voice lines).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -19,10 +21,12 @@
 #include "framework/base/RecordFields.h"
 #include "game/definitions/PavilionDefinition.h"
 #include "game/definitions/TitleDefinition.h"
+#include "game/config/Config.h"
 #include "game/excel/GameData.h"
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/TextIds.h"
+#include "tools/palace-lint/StoryChain.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +59,8 @@ bool load(const fs::path& path, T& out) {
 
 struct Walk {
     bool canWin = false, canLose = false;
-    int leastReplies = -1;  // ordinary replies on the cheapest winning path
+    int leastReplies = -1;     // ordinary replies on the cheapest winning path
+    std::vector<bool> reached;  // by line: some path from line 0 delivers it
 };
 
 // Every path through the talk from line 0: lines without replies lead to the next line,
@@ -63,6 +68,7 @@ struct Walk {
 Walk walkTalk(const TalkContent& t) {
     Walk w;
     const int n = static_cast<int>(t.talk_list.size());
+    w.reached.assign(static_cast<std::size_t>(n), false);
     const int final = t.end_index - 1;
     if (final < 0 || final >= n) return w;
     int cap = 0;
@@ -77,6 +83,7 @@ Walk walkTalk(const TalkContent& t) {
         auto [cost, line, score] = open.top();
         open.pop();
         if (best[{line, score}] < cost) continue;
+        w.reached[static_cast<std::size_t>(line)] = true;
         const TalkList& l = t.talk_list[static_cast<std::size_t>(line)];
         if (line == final) {
             for (const auto& c : l.choose_list) {
@@ -148,6 +155,14 @@ int main(int argc, char** argv) {
 
     TitleDefinition titles;
     if (load(content / "TitleDefinition.json", titles)) {
+        for (std::size_t i = 0; i < titles.TitleObjects.size(); ++i) {
+            // the rank card, the player's portrait and the level-up figure of each rank
+            const std::string lv = std::to_string(i + 1), place = "rank " + lv;
+            checkAsset(assets, "Images/Role/" + lv + ".png", "TitleDefinition.json", place);
+            checkAsset(assets, "ProfilePicture/z/z" + lv + ".png", "TitleDefinition.json", place);
+            checkAsset(assets, "Characters/" + lv + "/" + (i + 1 == 8 ? std::string("skeleton37") : "nv" + lv) + ".skel.json",
+                       "TitleDefinition.json", place);
+        }
         for (std::size_t i = 0; i < titles.TitleObjects.size(); ++i)
             if (!textIds.count(titles.TitleObjects[i].nameID))
                 report("TitleDefinition.json", "TitleObjects[" + std::to_string(i) + "]",
@@ -165,7 +180,10 @@ int main(int argc, char** argv) {
     }
 
     GameData game;
+    const int rankCount = static_cast<int>(titles.TitleObjects.size());
     if (load(content / "Main.json", game)) {
+        std::map<lint::TalkKey, int> leastGold;
+        int talkCount = 0, lineCount = 0, posts = 0, voices = 0, groups = 0, fewest = 0, most = 0;
         std::map<int, const RoleCfgData*> roles;
         for (const auto& r : game.RoleCfgData) roles[std::atoi(r.id.c_str())] = &r;
         auto talkExists = [&](int role, int talk) {
@@ -178,9 +196,19 @@ int main(int argc, char** argv) {
         for (const auto& r : game.RoleCfgData) {
             const int roleId = std::atoi(r.id.c_str());
             checkAsset(assets, "ProfilePicture/Profile/r/" + r.res_id + ".png", "Main.json", "role " + r.id);
+            // the profile card of a person plays the role's greeting; a group has no card
+            if (r.group) ++groups;
+            else checkAsset(assets, "SFX/rolesound/" + r.id + ".mp3", "Main.json", "role " + r.id);
             for (const auto& t : r.role_talk_list) {
                 const std::string where = "role " + r.id + " talk " + std::to_string(t.talk_id);
                 const int n = static_cast<int>(t.talk_list.size());
+                ++talkCount;
+                lineCount += n;
+                fewest = talkCount == 1 ? n : std::min(fewest, n);
+                most = std::max(most, n);
+                if (!t.friend_talk_list.empty()) ++posts;  // a win publishes the first post of the list
+                if (t.uplevel >= 1 && t.uplevelTips.empty())
+                    report("Main.json", where, "uplevel " + std::to_string(t.uplevel) + " without uplevelTips grants no rank");
                 auto inTalk = [&](int oneBased, const char* what) {
                     if (oneBased < 1 || oneBased > n)
                         report("Main.json", where, std::string(what) + " " + std::to_string(oneBased) + " is outside the talk (1.." + std::to_string(n) + ")");
@@ -205,9 +233,15 @@ int main(int argc, char** argv) {
                     for (std::size_t c = 0; c < l.choose_list.size(); ++c)
                         if (l.choose_list[c].go_to < 0 || l.choose_list[c].go_to >= n)
                             report("Main.json", line + " reply " + std::to_string(c), "go_to " + std::to_string(l.choose_list[c].go_to) + " is outside the talk");
-                    if (r.group && !l.res_id.empty())
-                        checkAsset(assets, "ProfilePicture/Profile/r/" + l.res_id + ".png", "Main.json", line);
-                    if (l.audioid > 0) checkAsset(assets, "SFX/chatsound/" + std::to_string(l.audioid) + ".mp3", "Main.json", line);
+                    if (r.group && !l.system) {
+                        if (l.res_id.empty() || l.name.empty()) report("Main.json", line, "a group chat line needs its speaker's res_id and name");
+                        else checkAsset(assets, "ProfilePicture/Profile/r/" + l.res_id + ".png", "Main.json", line);
+                    }
+                    if (l.audioid > 0) {
+                        ++voices;
+                        checkAsset(assets, "SFX/chatsound/" + std::to_string(l.audioid) + ".mp3", "Main.json", line);
+                        if (l.audiotime <= 0) report("Main.json", line, "a voice line needs its length in seconds (audiotime)");
+                    }
                 }
                 for (std::size_t p = 0; p < t.friend_talk_list.size(); ++p) {
                     const auto& post = t.friend_talk_list[p];
@@ -220,10 +254,25 @@ int main(int argc, char** argv) {
                     Walk w = walkTalk(t);
                     if (!w.canWin) report("Main.json", where, "cannot be won: no replies reach pass_score " + std::to_string(t.pass_score));
                     if (!w.canLose) report("Main.json", where, "cannot be lost: every path reaches pass_score");
-                    if (w.canWin) std::cout << "gold: " << where << ": " << (2 * w.leastReplies + 1) << " least to win\n";
+                    // the lines after a won or lost end are delivered by the end itself
+                    for (int i = 0; i < n; ++i)
+                        if (!w.reached[static_cast<std::size_t>(i)] && i != t.win_index - 1 && i != t.lost_index - 1)
+                            report("Main.json", where + " line " + std::to_string(i), "never reached: no path from the first line leads to it");
+                    if (w.canWin) {
+                        leastGold[{roleId, t.talk_id}] = 2 * w.leastReplies + 1;
+                        std::cout << "gold: " << where << ": " << (2 * w.leastReplies + 1) << " least to win\n";
+                    }
                 }
             }
         }
+        const auto story = lint::checkStoryChain(
+            game, Config::FirstRole[0], rankCount, leastGold,
+            [](const std::string& place, const std::string& what) { report("Main.json", place, what); }, std::cout);
+        std::cout << "story: " << story.talks << " talks from the first to the last, up to rank " << story.lastRank << ", "
+                  << story.leastGold << " gold least to finish\n";
+        std::cout << "counts: " << game.RoleCfgData.size() << " characters (" << groups << " group chat(s)), " << talkCount
+                  << " talks of " << fewest << " to " << most << " lines (" << lineCount << " lines), " << posts
+                  << " circle posts, " << voices << " voice lines\n";
     }
 
     MapTaskGameData house;

@@ -1,0 +1,237 @@
+#!/usr/bin/env python3
+"""Writes the scenarios that play the story with the best reply at every question.
+
+    python3 scenarios/tools/gen_story_playthrough.py
+
+It follows the chain of content/data/Main.json from the first talk (a win starts goto_role /
+goto_talkid, else creates create_role) and, for each talk, waits for each line, picks the
+highest-scoring reply, closes the rewards dialog that the eighth line opens, and after a
+promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion.
+
+  scenarios/story-whole.scenario        the whole story, rank 1 to rank 9 (about 20 s headless)
+  scenarios/story-chain.scenario        a few talks from the middle: a chain jump to another
+                                        character, a newly created one, and a promotion
+Run it again whenever the talks change.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), '..', '..'))
+FIRST_ROLE = 1
+FAST_ROLES = {1, 2}      # these roles answer 2 seconds after the player
+REPLY_DELAY = 25         # any other role answers after 25 seconds
+REWARDS_AT = 8           # the rewards dialog opens when a talk holds this many delivered lines
+
+# Pictures for docs/screens: (role, talk) -> (question number from 1, file), taken with the
+# reply panel open just before the best reply is picked.
+SHOTS = {(10, 1): (3, 'story-chat-group'), (6, 2): (3, 'story-chat-dowager'), (12, 1): (3, 'story-chat-eunuch'),
+         (7, 4): (4, 'story-chat-cold-palace')}
+SHOT_DIR = 'docs/screens'
+
+
+def load():
+    with open(os.path.join(ROOT, 'content', 'data', 'Main.json'), encoding='utf-8') as f:
+        roles = {int(r['id']): r for r in json.load(f)['RoleCfgData']}
+    return roles
+
+
+def talk_of(roles, role, tid):
+    return next(t for t in roles[role]['role_talk_list'] if t['talk_id'] == tid)
+
+
+def chain(roles):
+    """The talks in story order: (role, talk id, talk config)."""
+    out, seen = [], set()
+    role, tid = FIRST_ROLE, 1
+    while (role, tid) not in seen:
+        seen.add((role, tid))
+        t = talk_of(roles, role, tid)
+        out.append((role, tid, t))
+        if t.get('goto_role', 0) >= 1 and t.get('goto_talkid', 0) >= 1:
+            role, tid = t['goto_role'], t['goto_talkid']
+        else:
+            nxt = t.get('create_role', 0) or role + 1
+            if any(r == nxt for r, _, _ in out) or nxt not in roles:
+                break  # naming a role the player has met already ends the story
+            role, tid = nxt, 1
+    return out
+
+
+def best(line):
+    replies = line['choose_list']
+    return max(range(len(replies)), key=lambda k: replies[k]['score'])
+
+
+def play(role, tid, t, level, shots=False, from_list=False):
+    """Commands that play one talk from its first line, with the chat screen open. from_list:
+    open it as the player does after a win, from the top row of the message list (the role
+    that awaits her), which also hides the top bar."""
+    fast = role in FAST_ROLES
+    lines = t['talk_list']
+    opening = (['tap MainMenu/Panels/Panel1/List/Viewport/Content/MessageRow'] if from_list
+               else [f'open ChatView {role} {tid}'])
+    cmds = [f'# {roles_name[role]}, talk {tid}', *opening, 'settle', 'expect-view ChatView',
+            f'expect-text ChatView/Top/Bar/Title {roles_name[role]}']
+    i, delivered, score, asked = 0, 1, 0, 0
+    shot = SHOTS.get((role, tid)) if shots else None
+    while True:
+        line = lines[i]
+        if not line.get('choose_list'):
+            # a line without a reply: the screen schedules the next one after its own wait
+            cmds.append(f'wait {(2 if fast else line.get("nextReplyTime", 0)) + 2}')
+            i += 1
+            delivered += 1
+            continue
+        k = best(line)
+        asked += 1
+        if shot and shot[0] == asked:
+            cmds += ['key Space', 'wait 0.5', f'shot {SHOT_DIR}/{shot[1]}.png 0.5']
+        score = max(0, score + line['choose_list'][k]['score'])
+        cmds.append(f'reply {k}')
+        if delivered == REWARDS_AT:
+            cmds += ['settle', 'expect-view Rewards', 'tap Rewards/Card/btnCancel', 'settle']
+        if i + 1 == t['end_index']:
+            break
+        go = line['choose_list'][k]['go_to']
+        i = go if go else i + 1
+        delivered += 1
+        cmds.append(f'wait {(2 if fast else REPLY_DELAY) + 2}')
+    assert score >= t['pass_score'], (role, tid, score)
+    cmds.append('settle')
+    cmds.append(f'expect-record UserData /FriendArray/{friend_index(role)} {role}')
+    if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
+        cmds += [f'expect-record UserData /playerLevel {t["uplevel"]}', 'expect-view LevelUpAni', 'wait 3.5',
+                 'tap LevelUpAni/closebtn', 'settle', 'expect-view PromotionCard',
+                 # the card's tap game: twenty quick taps lift the veil, then the claim button
+                 *['tap PromotionCard/Card/Tap/clickShow'] * 22, 'wait 0.5', 'tap PromotionCard/Card/simplegetbtn',
+                 'settle', 'expect-no-view PromotionCard']
+    cmds.append('expect-no-view ChatView')
+    return cmds
+
+
+friends = []
+roles_name = {}
+
+
+def friend_index(role):
+    if role not in friends:
+        friends.append(role)
+    return friends.index(role)
+
+
+def header(text, start_clock):
+    return [*('# ' + l if l else '#' for l in text.strip().splitlines()),
+            '# Written by scenarios/tools/gen_story_playthrough.py from content/data/Main.json; do not edit by hand.',
+            f'clock {start_clock}', 'settle', 'restart', 'settle',
+            # the story is played for its flow; the gold it costs is the economy check's business
+            'set-record UserData /gold 9999', 'restart', 'settle']
+
+
+def day(n):
+    return f'2024-03-{7 + n:02d}T10:00:00Z'
+
+
+def whole(roles, talks):
+    friends.clear()
+    cmds = header('''
+The whole story, played with the best reply at every question: 40 talks across 14 characters
+carry the player from rank 1 to rank 9, a new day after every promotion.''', day(0))
+    level, n, n_played = 1, 0, 0
+    for role, tid, t in talks:
+        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0)
+        n_played += 1
+        if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
+            level = t['uplevel']
+            n += 1
+            cmds.append(f'clock {day(n)}')
+            cmds.append('settle')
+    posts = [(role, tid) for role, tid, t in talks if t.get('friend_talk_list')]
+    cmds += [f'expect-record UserData /playerLevel {level}', f'expect-record UserData /recollList/{level - 1}/Level {level}',
+             f'expect-record UserData /FriendArray/{len(friends) - 1} {friends[-1]}',
+             f'expect-record UserData /friendData/FriendList/{len(posts) - 1}/RoleId {posts[-1][0]}',
+             f'expect-record UserData /friendData/FriendList/{len(posts) - 1}/Talk_id {posts[-1][1]}',
+             'restart', 'settle', 'expect-invariants']
+    # every character a contact (persons, then the group after its separator), all nine ranks
+    cmds += ['tap SignIn/Panel/btnClose', 'settle', 'tap HomePage/Bottom/btnStart', 'settle',
+             'tap MainMenu/TabBar/tab1', 'settle', f'shot {SHOT_DIR}/story-contacts.png 0.5',
+             'drag MainMenu/Panels/Panel2/List/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-contacts-end.png 0.5',
+             'tap MainMenu/TabBar/tab2', 'settle', 'tap MainMenu/Panels/Panel3/comLayout/btnCard', 'settle',
+             f'shot {SHOT_DIR}/story-ranks.png 0.5',
+             'drag MainMenu/Panels/Panel3/scrollview/Viewport 0 900', 'wait 2', f'shot {SHOT_DIR}/story-ranks-end.png 0.5',
+             # a new character's profile card: her portrait in both sizes, title line and description
+             'tap MainMenu/TabBar/tab1', 'settle', 'open UIRoleInfo 6', 'settle', 'expect-view UIRoleInfo',
+             f'expect-text UIRoleInfo/Card/name_label {roles_name[6]}', f'shot {SHOT_DIR}/story-profile-dowager.png 0.5',
+             # the circle, newest post first: the emperor's last one
+             'key Escape', 'settle', 'open PalaceCircle',
+             'settle', 'expect-view PalaceCircle', 'wait 1', f'shot {SHOT_DIR}/story-circle.png 0.5']
+    return cmds
+
+
+def middle(roles, talks):
+    """From the talk after the fourth promotion to the fifth: the record is set as the earlier
+    talks leave it (their roles met and won, the current talk of each started)."""
+    ups = [k for k, (_, _, t) in enumerate(talks) if t.get('uplevel', 0) >= 1 and t.get('uplevelTips')]
+    start, stop = ups[3] + 1, ups[4]
+    friends.clear()
+    before = talks[:start]
+    met = []
+    for role, _, _ in before:
+        if role not in met:
+            met.append(role)
+    for role in met:
+        friend_index(role)
+    cmds = header(f'''
+A stretch of the story from the middle: the player starts at rank {talks[ups[3]][2]["uplevel"]} with the first
+{start} talks won, plays talks {start + 1} to {stop + 1} with the best replies (chain jumps to characters she
+has met, new characters created by a win) and is promoted to rank {talks[stop][2]["uplevel"]}.''', day(3))
+    role_list = []
+    for role in met:
+        talks_of = [tid for r, tid, _ in before if r == role]
+        role_list.append(dict(RoleId=role, CurTalkId=talks_of[-1], State=-5, UpdateTime=1709805600, NextTime=0,
+                              FriendProgress=0, IsBuy=0, IsGive=0, IsPlaySound=False, IsShowInfo=False, OverNum=0,
+                              TalkList=[dict(TalkId=tid, Lover=talk_of(roles, role, tid)['pass_score'],
+                                             MaxLover=talk_of(roles, role, tid)['pass_score'], win_index=0, lost_index=0,
+                                             isCanSecend=False,
+                                             TalkRecord=[dict(Index=0, Choose=-1, RoleTime='10:00', PlayerTime='0',
+                                                              IsHelp=0, IsHelp2=0, isPlay=False)]) for tid in talks_of]))
+    first_role, first_tid, _ = talks[start]
+    # the talk the last win started: delivered line 0, waiting for the player
+    entry = next(r for r in role_list if r['RoleId'] == first_role) if first_role in met else None
+    fresh = dict(TalkId=first_tid, Lover=0, MaxLover=0, win_index=0, lost_index=0, isCanSecend=False,
+                 TalkRecord=[dict(Index=0, Choose=-1, RoleTime='10:00', PlayerTime='0', IsHelp=0, IsHelp2=0, isPlay=False)])
+    if entry is None:
+        raise SystemExit('the stretch must start with a talk of a character already met')
+    entry['TalkList'].append(fresh)
+    entry['CurTalkId'] = first_tid
+    entry['State'] = -2
+    level = talks[ups[3]][2]["uplevel"]
+    cmds = cmds[:-2] + [
+        'set-record UserData /RoleList ' + json.dumps(role_list, ensure_ascii=False, separators=(',', ':')),
+        'set-record UserData /FriendArray ' + json.dumps(met),
+        f'set-record UserData /playerLevel {level}',
+        'set-record UserData /recollList ' + json.dumps([dict(Level=k, UpdateTime='2024-03-07 ') for k in range(1, level + 1)]),
+        'restart', 'settle']
+    for role, tid, t in talks[start:stop + 1]:
+        cmds += play(role, tid, t, level)
+    cmds += [f'expect-record UserData /playerLevel {talks[stop][2]["uplevel"]}', 'restart', 'settle', 'expect-invariants']
+    return cmds
+
+
+def write(rel, cmds):
+    path = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(cmds) + '\n')
+
+
+def main():
+    roles = load()
+    roles_name.update({k: r['name'] for k, r in roles.items()})
+    talks = chain(roles)
+    write('scenarios/story-whole.scenario', whole(roles, talks))
+    write('scenarios/story-chain.scenario', middle(roles, talks))
+    print(len(talks), 'talks in the chain')
+
+
+if __name__ == '__main__':
+    main()
