@@ -8,6 +8,7 @@
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
 #include "app/commands/RunCommands.h"
+#include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
 #include "engine/audio/AudioBackend.h"
@@ -123,6 +124,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addChatCommands(runner);
     addRunCommands(runner);
     addInvariantCommands(runner);
+    addScriptCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

@@ -9,6 +9,8 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
 
 namespace app {
 
@@ -68,8 +70,7 @@ void EngineDemo::showPage(int page) {
 void EngineDemo::fillList() {
     eng::Node* content = node()->find("Page2/List/Viewport/Content");
     if (!content) return;
-    static const char* kLines[] = {"御花园的梅花开了，快去看看吧！", "贵妃娘娘今日心情甚好。", "小宫女送来了一盒桂花糕。",
-                                   "皇上在养心殿批阅奏折。", "太后召见，请速去慈宁宫。", "今夜宫中有灯会，热闹非凡。"};
+    constexpr int kLines = TextIds::lastDemoLine - TextIds::firstDemoLine + 1;
     for (int i = 0; i < 24; ++i) {
         eng::Node* row = eng::Node::create("Row" + std::to_string(i + 1), content);
         row->anchorMin = {0, 1};
@@ -83,7 +84,7 @@ void EngineDemo::fillList() {
         label->stretchToParent();
         label->sizeDelta = {-48, 0};
         auto* t = label->addComponent<eng::Text>();
-        t->text = std::to_string(i + 1) + ". " + kLines[i % 6];
+        t->text = std::to_string(i + 1) + ". " + TextStrUtils::GetString(TextIds::firstDemoLine + i % kLines);
         t->fontSize = 30;
         t->color = eng::Color::fromHex(0x2B2B2B);
         t->alignment = eng::Text::Alignment::MiddleLeft;

@@ -19,6 +19,8 @@
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
 
 namespace {
@@ -98,7 +100,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
 }
 
 std::string Panel1::shownReply(const std::string& reply, int audioId) {
-    if (audioId > 0) return "语音";
+    if (audioId > 0) return TextStrUtils::GetString(TextIds::voiceLinePreview);
     if (chat::utf16Length(reply) > kShortReply) return chat::utf16Prefix(reply, kShortReply) + "...";
     return reply;
 }

@@ -17,6 +17,7 @@
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
 
@@ -83,7 +84,7 @@ void Panel4::RefreshLabels() {
     msgui::setText(soundLbl.get(), TextStrUtils::GetString(kSound));
     msgui::setText(languageLbl.get(), TextStrUtils::GetString(kLanguage));
     msgui::setText(curlanLbl.get(), TextStrUtils::GetString(simplified() ? kSimplifiedName : kTraditionalName));
-    msgui::setText(imusicLbl.get(), simplified() ? "音乐" : "音樂");
+    msgui::setText(imusicLbl.get(), TextStrUtils::GetString(TextIds::musicLabel));
     UserData* u = msgui::user();
     if (DataMgr* data = msgui::data()) msgui::setText(levelNameLbl.get(), data->GetCharacterTitle(u ? u->GetRoleLevel() : 1));
     // The list's entries are in the script shown, like every other text.
