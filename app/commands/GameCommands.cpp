@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
@@ -124,7 +125,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addChatCommands(runner);
     addRunCommands(runner);
     addInvariantCommands(runner);
-    addScriptCommands(runner);
+    addScriptCommands(runner, app);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

@@ -2,11 +2,14 @@
 
 #include <opencc/opencc.h>
 
+#include <charconv>
 #include <functional>
 
+#include "app/RunnerHost.h"
 #include "app/ScenarioRunner.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -90,7 +93,31 @@ std::vector<ScriptCheck::Fault> ScriptCheck::faults(const std::vector<eng::Node*
     return out;
 }
 
-void addScriptCommands(ScenarioRunner& runner) {
+void addScriptCommands(ScenarioRunner& runner, RunnerHost& host) {
+    runner.addCommand("pick", [&host](auto& a, auto&) -> std::string {
+        if (a.size() < 2) return "expected arguments PATH N, got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node* root = host.uiRoot();
+        eng::Node* n = root ? root->find(a[0]) : nullptr;
+        auto* dropdown = n && n != root ? n->getComponent<eng::Dropdown>() : nullptr;
+        if (!dropdown) return "expected a dropdown at \"" + a[0] + "\", got none";
+        eng::Node* list = dropdown->list();
+        if (!list) return "expected the list of \"" + a[0] + "\" open (tap it first), got it closed";
+        int index = -1;
+        auto [p, ec] = std::from_chars(a[1].data(), a[1].data() + a[1].size(), index);
+        if (ec != std::errc() || p != a[1].data() + a[1].size() || index < 0 || index >= list->childCount())
+            return "expected an entry from 0 to " + std::to_string(list->childCount() - 1) + ", got \"" + a[1] + "\"";
+        eng::Node* item = list->child(index);
+        const eng::Rect r = item->localRect();
+        const eng::Vec2 at = item->localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+        eng::Node* hit = host.hitTest(at);
+        if (!hit || (hit != item && !item->isAncestorOf(hit)))
+            return "expected entry " + a[1] + " to be the topmost hit at its centre, got " + (hit ? hit->path() : std::string("nothing"));
+        host.pointerDown(at);
+        host.frames(1);
+        host.pointerUp(at);
+        host.frames(1);
+        return "";
+    });
     runner.addCommand("expect-script", [](auto& a, auto&) -> std::string {
         if (a.empty()) return "expected arguments zh-TW|zh-CN, got none";
         std::string error;

@@ -14,8 +14,11 @@ namespace eng { class Node; }
 
 namespace app {
 
+class RunnerHost;
 class ScenarioRunner;
-void addScriptCommands(ScenarioRunner& runner);
+// Also `pick PATH N`: taps entry N (from 0) of the open list of the dropdown at PATH, the way a
+// player picks a language in the settings.
+void addScriptCommands(ScenarioRunner& runner, RunnerHost& host);
 
 class ScriptCheck {
 public:

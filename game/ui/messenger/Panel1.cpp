@@ -109,6 +109,7 @@ void Panel1::onFirstShown() {
     if (auto* bus = fw::ObserverMgr::Instance()) {
         bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
         bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel1::OnRefreshLanguage));
         _listening = true;
     }
     eng::Weak<Panel1> self(this);
@@ -125,6 +126,7 @@ void Panel1::onDestroyed() {
     if (auto* bus = fw::ObserverMgr::Instance()) {
         bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
         bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel1::OnRefreshLanguage));
     }
     _listening = false;
 }
@@ -151,6 +153,15 @@ void Panel1::InitItems() {
         if (!item) return;
         UpdateItem(item, cfg);
         role_item_list.emplace_back(item);
+    }
+}
+
+void Panel1::OnRefreshLanguage() {
+    for (const auto& w : role_item_list) {
+        eng::Node* item = w.get();
+        const RoleData* role = item ? msgui::role(roleIdOf(item)) : nullptr;
+        TalkConfig cfg;
+        if (role && talkConfigFor(*role, cfg)) UpdateItem(item, cfg);
     }
 }
 

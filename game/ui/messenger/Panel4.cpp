@@ -126,9 +126,14 @@ void Panel4::OnLanguageSelect(int index) {
     fw::LanguageUtils::SetDeviceLanguage(lan);
     fw::CacheUtils::saveData(kLanguageKey, lan);
     RefreshLabels();
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
     msgui::openView(static_cast<int>(VID::InGameLoading), static_cast<int>(VID::UINone));
-    if (DataMgr* data = msgui::data())
-        data->LoadLanguageCfg([] { msgui::closeView(static_cast<int>(VID::InGameLoading)); });
+    // The screens refresh once the talks and tasks of the new script are in place: names and
+    // lines they show come from those records.
+    auto refresh = [] {
+        if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
+        msgui::closeView(static_cast<int>(VID::InGameLoading));
+    };
+    if (DataMgr* data = msgui::data()) data->LoadLanguageCfg(refresh);
+    else refresh();
     fw::FBUtils::LotEvent(lan == LanguageType::Simplified_Chinese ? "language_zh" : "language_fz", false);
 }
