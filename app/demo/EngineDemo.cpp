@@ -9,6 +9,9 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/mgr/ResLoader.h"
+#include "framework/utils/LanguageUtils.h"
+#include "game/mgr/DataMgr.h"
 #include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 
@@ -35,6 +38,15 @@ void EngineDemo::registerScene() {
             root->addComponent<eng::Canvas>();
             root->addComponent<eng::CanvasScaler>();
         }
+        // The demo's texts come from the game's text table: read it when the demo starts before
+        // the game has (the labels take their texts once it is in).
+        if (!DataMgr::Instance()) {
+            fw::LanguageUtils::init();
+            if (!fw::ResLoader::Instance()) fw::ResLoader::Create();
+            DataMgr::Create();
+        }
+        if (DataMgr* data = DataMgr::Instance(); data && !data->GetTextString(1) && data->loadState() != DataMgr::LoadState::Loading)
+            data->LoadJsons([] {});
         eng::AssetStore::get().loadTemplate("Assets/Bundles/Templates/EngineDemo.json", [](const auto& templ) {
             eng::Node* ui = eng::World::get().findRoot("UIRoot");
             if (ui) eng::TemplateLoader::instantiate(*templ, ui);

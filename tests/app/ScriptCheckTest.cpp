@@ -45,7 +45,7 @@ TEST_F(ScriptCheckTest, TextsByScript) {
     };
     for (const Case& c : {Case{"zh-TW", "设置", false}, Case{"zh-TW", "設定", true}, Case{"zh-TW", "金币不足", false},
                           Case{"zh-TW", "金幣不足", true}, Case{"zh-TW", "家父在鄉里種過桃樹", true},
-                          Case{"zh-TW", "家父在乡里種過桃樹", false}, Case{"zh-TW", "撤回（10秒）", false},
+                          Case{"zh-TW", "家父在乡里種過桃樹", false}, Case{"zh-TW", "对方正在输入…", false},
                           Case{"zh-TW", "2 秒 · 15", true}, Case{"zh-CN", "金幣不足", false}, Case{"zh-CN", "金币不足", true},
                           Case{"zh-CN", "繁體中文", false}, Case{"zh-CN", "繁体中文", true}}) {
         auto sc = check(c.script);

@@ -126,14 +126,17 @@ void Panel4::OnLanguageSelect(int index) {
     fw::LanguageUtils::SetDeviceLanguage(lan);
     fw::CacheUtils::saveData(kLanguageKey, lan);
     RefreshLabels();
-    msgui::openView(static_cast<int>(VID::InGameLoading), static_cast<int>(VID::UINone));
-    // The screens refresh once the talks and tasks of the new script are in place: names and
-    // lines they show come from those records.
+    // The screens refresh at once from the text table, and again once the talks and tasks of the
+    // new script are in place: the names and lines they show come from those records.
     auto refresh = [] {
         if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
-        msgui::closeView(static_cast<int>(VID::InGameLoading));
     };
-    if (DataMgr* data = msgui::data()) data->LoadLanguageCfg(refresh);
-    else refresh();
+    refresh();
+    msgui::openView(static_cast<int>(VID::InGameLoading), static_cast<int>(VID::UINone));
+    if (DataMgr* data = msgui::data())
+        data->LoadLanguageCfg([refresh] {
+            refresh();
+            msgui::closeView(static_cast<int>(VID::InGameLoading));
+        });
     fw::FBUtils::LotEvent(lan == LanguageType::Simplified_Chinese ? "language_zh" : "language_fz", false);
 }
