@@ -42,7 +42,7 @@ std::unique_ptr<ScriptCheck::Converter> openConverter(const char* config, std::s
 bool hasHan(const std::string& s) {
     for (size_t i = 0; i < s.size(); ++i) {
         const auto c = static_cast<unsigned char>(s[i]);
-        if (c >= 0xE3 && c <= 0xE9) return true;  // lead bytes of U+3400..U+9FFF
+        if (c >= 0xE3 && c <= 0xE9) return true;  // lead bytes of U+3000..U+9FFF: CJK marks and ideographs
         if (c == 0xF0 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0xA0) return true;  // planes 2-3
     }
     return false;

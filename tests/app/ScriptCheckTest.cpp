@@ -1,16 +1,19 @@
 // `expect-script`: a Simplified label in Traditional mode is named with its path and text, the
 // right label passes, and a Traditional variant the build's converter makes (鄉里 from 乡里) is
 // not mistaken for a fault. The built-in texts shown without the text table are proven here to
-// be what the converter makes of their Simplified form.
+// be what the converter makes of their Simplified form, and the data failure screen is in the
+// script the player chose.
 #include <gtest/gtest.h>
 
 #include <opencc/opencc.h>
 
 #include "app/BuiltInTexts.h"
+#include "app/DataFailureScreen.h"
 #include "app/commands/ScriptCommands.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "framework/utils/LanguageUtils.h"
 
 namespace {
 
@@ -77,6 +80,25 @@ TEST_F(ScriptCheckTest, RefusesAnUnknownScript) {
     std::string error;
     EXPECT_FALSE(app::ScriptCheck::open("zh-HK", error));
     EXPECT_NE(error.find("zh-HK"), std::string::npos);
+}
+
+TEST_F(ScriptCheckTest, DataFailureScreenIsInTheChosenScript) {
+    const std::string before = fw::LanguageUtils::currentLan;
+    for (const auto& [language, script] : {std::pair{"zh-Hant", "zh-TW"}, std::pair{"zh-Hans", "zh-CN"}}) {
+        eng::World::get().clear();
+        fw::LanguageUtils::currentLan = language;
+        eng::Node* root = eng::Node::create("UIRoot");
+        app::stopOnDataFailure(false, "Bundles/Jsons/TextString.json", "bad cipher");
+        eng::Node* message = root->find("DataFailure/Message");
+        ASSERT_TRUE(message);
+        const std::string shown = message->getComponent<eng::Text>()->text;
+        EXPECT_NE(shown.find("Bundles/Jsons/TextString.json"), std::string::npos);
+        EXPECT_NE(shown.find("bad cipher"), std::string::npos);
+        int checked = 0;
+        EXPECT_TRUE(check(script)->faults({root}, checked).empty()) << shown;
+        EXPECT_EQ(checked, 1);
+    }
+    fw::LanguageUtils::currentLan = before;
 }
 
 TEST(BuiltInTexts, TraditionalFormIsWhatTheBuildMakesOfTheSimplified) {
