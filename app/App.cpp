@@ -9,6 +9,7 @@
 #include <vector>
 #include <filesystem>
 
+#include "app/BuiltInTexts.h"
 #include "app/GameBoot.h"
 #include "app/LogFiles.h"
 #include "app/WindowPlacement.h"
@@ -180,13 +181,14 @@ bool App::settle(double maxSeconds) {
 
 // The sound server and the window manager show these names; the .desktop entry matches the class.
 void App::nameTheApp() {
-    SDL_SetHint("SDL_APP_NAME", "宫廷密语");
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "宫廷密语");
+    // Before the language is known: the Simplified name, as the .desktop entry gives zh_CN.
+    SDL_SetHint("SDL_APP_NAME", kGameName.simplified);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, kGameName.simplified);
     setenv("SDL_VIDEO_X11_WMCLASS", "palace", 0);
     setenv("SDL_VIDEO_WAYLAND_WMCLASS", "palace", 0);
 }
 
-const char* App::windowTitle() { return fw::LanguageUtils::currentLan == "zh-Hant" ? "宮廷密語" : "宫廷密语"; }
+const char* App::windowTitle() { return kGameName.shown(); }
 
 bool App::openWindow() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "app/BuiltInTexts.h"
 #include "app/GameBoot.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
@@ -34,7 +35,11 @@ void stopOnDataFailure(bool headless, const std::string& file, const std::string
     label->stretchToParent();
     label->sizeDelta = {-120, -400};
     auto* t = label->addComponent<eng::Text>();
-    t->text = "游戏数据无法读取，游戏已停止。\n\n文件：" + file + "\n原因：" + reason + "\n\n请重新安装游戏，或联系我们。";
+    // The text table may be the very file that failed: the message is built in, in both scripts.
+    std::string message = kDataFailure.shown();
+    message.replace(message.find("{0}"), 3, file);
+    message.replace(message.find("{1}"), 3, reason);
+    t->text = message;
     t->fontSize = 30;
     t->wrap = true;
     t->color = eng::Color::fromHex(0x2B2B2B);

@@ -17,6 +17,8 @@
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/LanguageUtils.h"
 #include "framework/utils/LoadingAnimation.h"
+#include "framework/devices/SimulatedAdScreen.h"
+#include "game/mgr/TextIds.h"
 #include "game/ui/GameComponents.h"
 #include "game/ui/home/HomePage.h"
 #include "game/ui/story/StoryAnimation.h"
@@ -46,6 +48,9 @@ void registerGameScenes(App& app) {
         return true;
     }();
     (void)registered;
+    fw::SimulatedAdScreen::titleTextId = TextIds::adTitle;
+    fw::SimulatedAdScreen::closableTextId = TextIds::adClosable;
+    fw::SimulatedAdScreen::secondsTextId = TextIds::adSecondsLeft;
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
     // The home page closes the story instead of lifting the loading cover on a story launch.
     HomePage::startedWithStory = [] { return Main::Instance && Main::Instance->hasStory; };

@@ -3,11 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
 #include "app/commands/RunCommands.h"
+#include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
 #include "engine/audio/AudioBackend.h"
@@ -123,6 +125,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addChatCommands(runner);
     addRunCommands(runner);
     addInvariantCommands(runner);
+    addScriptCommands(runner, app);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

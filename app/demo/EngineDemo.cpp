@@ -9,6 +9,11 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/mgr/ResLoader.h"
+#include "framework/utils/LanguageUtils.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
 
 namespace app {
 
@@ -33,6 +38,15 @@ void EngineDemo::registerScene() {
             root->addComponent<eng::Canvas>();
             root->addComponent<eng::CanvasScaler>();
         }
+        // The demo's texts come from the game's text table: read it when the demo starts before
+        // the game has (the labels take their texts once it is in).
+        if (!DataMgr::Instance()) {
+            fw::LanguageUtils::init();
+            if (!fw::ResLoader::Instance()) fw::ResLoader::Create();
+            DataMgr::Create();
+        }
+        if (DataMgr* data = DataMgr::Instance(); data && !data->GetTextString(1) && data->loadState() != DataMgr::LoadState::Loading)
+            data->LoadJsons([] {});
         eng::AssetStore::get().loadTemplate("Assets/Bundles/Templates/EngineDemo.json", [](const auto& templ) {
             eng::Node* ui = eng::World::get().findRoot("UIRoot");
             if (ui) eng::TemplateLoader::instantiate(*templ, ui);
@@ -68,8 +82,7 @@ void EngineDemo::showPage(int page) {
 void EngineDemo::fillList() {
     eng::Node* content = node()->find("Page2/List/Viewport/Content");
     if (!content) return;
-    static const char* kLines[] = {"御花园的梅花开了，快去看看吧！", "贵妃娘娘今日心情甚好。", "小宫女送来了一盒桂花糕。",
-                                   "皇上在养心殿批阅奏折。", "太后召见，请速去慈宁宫。", "今夜宫中有灯会，热闹非凡。"};
+    constexpr int kLines = TextIds::lastDemoLine - TextIds::firstDemoLine + 1;
     for (int i = 0; i < 24; ++i) {
         eng::Node* row = eng::Node::create("Row" + std::to_string(i + 1), content);
         row->anchorMin = {0, 1};
@@ -83,7 +96,7 @@ void EngineDemo::fillList() {
         label->stretchToParent();
         label->sizeDelta = {-48, 0};
         auto* t = label->addComponent<eng::Text>();
-        t->text = std::to_string(i + 1) + ". " + kLines[i % 6];
+        t->text = std::to_string(i + 1) + ". " + TextStrUtils::GetString(TextIds::firstDemoLine + i % kLines);
         t->fontSize = 30;
         t->color = eng::Color::fromHex(0x2B2B2B);
         t->alignment = eng::Text::Alignment::MiddleLeft;

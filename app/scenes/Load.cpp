@@ -2,6 +2,8 @@
 
 #include "app/scenes/Main.h"
 
+#include "app/BuiltInTexts.h"
+
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
@@ -51,7 +53,7 @@ void Load::buildScene() {
         title->sizeDelta = {700, 120};
         title->anchoredPosition = {0, 120};
         auto* t = title->addComponent<eng::Text>();
-        t->text = "宫廷密语";
+        t->text = app::kGameName.shown();  // before the text table is read
         t->font = "kai";
         t->fontSize = 88;
         t->color = eng::Color::fromHex(0xF3D98B);

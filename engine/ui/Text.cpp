@@ -162,8 +162,32 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
     drawAt({0, 0}, color);
 }
 
+void Text::setTextIdResolver(TextIdResolver resolver) {
+    s_resolver = std::move(resolver);
+    textTableChanged();
+}
+
+void Text::refreshTextId() {
+    if (textId <= 0 || _idGeneration == s_textGeneration || !s_resolver) return;
+    // A label code has written since keeps that text: the code owns it from then on.
+    if (_idGeneration != 0 && text != _idText) {
+        textId = 0;
+        return;
+    }
+    std::optional<std::string> shown = s_resolver(textId);
+    if (!shown) return;  // the table is not loaded yet; asked again after it changes
+    text = *shown;
+    _idText = *shown;
+    _idGeneration = s_textGeneration;
+}
+
 void Text::readProps(const Props& p) {
     text = p.getString("text", text);
+    textId = p.getInt("textId", textId);
+    if (textId > 0) {
+        _idGeneration = 0;
+        refreshTextId();
+    }
     font = p.getString("font", font);
     fontSize = p.getFloat("fontSize", fontSize);
     color = p.getColor("color", color);

@@ -2,6 +2,7 @@
 // A text label: UTF-8 text in a named face ("sans" or "kai"), laid out in the node's rect with
 // our own line breaking, drawn from one texture rendered at the screen's pixel size so it stays
 // crisp at any window scale. The texture is remade only when what it shows changes.
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ public:
 
 
     std::string text;
+    // A text of the game's text table, named in a template ("textId": 12; 0: none). The label
+    // shows that text in the current script: taken on load, and again after textTableChanged()
+    // unless code has since put a text of its own on the label.
+    int textId = 0;
     std::string font = "sans";
     float fontSize = 28;  // design units
     Color color = Color::fromHex(0x2B2B2B);
@@ -49,6 +54,18 @@ public:
     Color* tintColor() override { return &color; }
     void readProps(const Props& props) override;
 
+    // The text of a table id in the current script; nullopt while the table is not loaded.
+    using TextIdResolver = std::function<std::optional<std::string>(int id)>;
+    static void setTextIdResolver(TextIdResolver resolver);
+    static std::optional<std::string> tableText(int id) {
+        return id > 0 && s_resolver ? s_resolver(id) : std::nullopt;
+    }
+    // The table or the script changed: labels naming an id take it again before they are next
+    // shown, updated or drawn.
+    static void textTableChanged() { ++s_textGeneration; }
+    void onShown() override { refreshTextId(); }
+    void onUpdate(float) override { refreshTextId(); }
+
     static std::optional<Alignment> parseAlignment(const std::string& name);
     // Fraction along x (0 left, 0.5 centre, 1 right) and y (0 bottom .. 1 top) of an alignment.
     static Vec2 alignmentFactors(Alignment a);
@@ -74,6 +91,12 @@ private:
         bool operator==(const TextureKey&) const = default;
     };
     const std::vector<TextLine>& cachedLayout(float width) const;
+    void refreshTextId();
+
+    static inline TextIdResolver s_resolver;
+    static inline unsigned s_textGeneration = 1;
+    unsigned _idGeneration = 0;  // the table generation the label last took its id's text from
+    std::string _idText;         // that text, to tell it from a text code put on the label
     float unitsPerRefPixel(int& refPixels) const;
 
     mutable LayoutCache _layouts[2];  // the unwrapped lines and those at the last width asked

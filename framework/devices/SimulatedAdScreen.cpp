@@ -37,7 +37,7 @@ SimulatedAdScreen* SimulatedAdScreen::show(eng::Node* parent, float seconds, std
     auto* screen = root->addComponent<SimulatedAdScreen>();
     screen->remaining = seconds;
     screen->_onClose = std::move(onClose);
-    label(root, "Title", "广告", 48, {0, 200}, eng::Color::fromHex(0xF3D98B));
+    label(root, "Title", "", 48, {0, 200}, eng::Color::fromHex(0xF3D98B))->textId = titleTextId;
     screen->countdown = label(root, "Countdown", "", 40, {0, 0}, eng::Color::fromHex(0xFFFDF7));
 
     eng::Node* btn = eng::Node::create("BtnClose", root);
@@ -54,7 +54,14 @@ SimulatedAdScreen* SimulatedAdScreen::show(eng::Node* parent, float seconds, std
 
 void SimulatedAdScreen::refreshLabel() {
     if (!countdown) return;
-    countdown->text = finished() ? "可以关闭" : std::to_string(static_cast<int>(std::ceil(remaining))) + " 秒";
+    const std::string seconds = std::to_string(static_cast<int>(std::ceil(remaining)));
+    if (finished()) {
+        countdown->text = eng::Text::tableText(closableTextId).value_or("");
+        return;
+    }
+    std::string format = eng::Text::tableText(secondsTextId).value_or("{0}");
+    const size_t at = format.find("{0}");
+    countdown->text = at == std::string::npos ? format : format.replace(at, 3, seconds);
 }
 
 void SimulatedAdScreen::onUpdate(float) {

@@ -1,6 +1,6 @@
 #pragma once
-// The full-screen stand-in advertisement: dark, titled "广告", counting down from 5 seconds, with a
-// close button. Closing reports whether the countdown had ended, then the screen goes.
+// The full-screen stand-in advertisement: dark, titled "Advertisement" in the shown script,
+// counting down from 5 seconds, with a close button. Closing reports whether the countdown had ended, then the screen goes.
 #include <functional>
 
 #include "engine/core/Component.h"
@@ -17,6 +17,9 @@ class BaseButton;
 class SimulatedAdScreen : public eng::Component {
 public:
     static constexpr int kSortOrder = 30000;  // above every view layer
+    // Its texts in the game's text table (the game sets them): the title, "can be closed", and
+    // the seconds left with "{0}" for the number.
+    static inline int titleTextId = 0, closableTextId = 0, secondsTextId = 0;
 
     // Builds the screen over everything under `parent` (a world root when null).
     static SimulatedAdScreen* show(eng::Node* parent, float seconds, std::function<void(bool finished)> onClose);

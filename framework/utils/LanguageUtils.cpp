@@ -1,6 +1,7 @@
 #include "framework/utils/LanguageUtils.h"
 
 #include "engine/core/Device.h"
+#include "engine/ui/Text.h"
 #include "framework/configs/CustomBundle.h"
 #include "framework/utils/CacheUtils.h"
 
@@ -23,6 +24,11 @@ std::string LanguageUtils::choose(const std::string& stored, const std::string& 
 void LanguageUtils::init() {
     // Not written back: only the settings panel stores a choice.
     currentLan = choose(CacheUtils::getData("i_currentLanguage").value_or(""), eng::Device::cultureName());
+}
+
+void LanguageUtils::SetDeviceLanguage(const std::string& languageType) {
+    currentLan = languageType;
+    eng::Text::textTableChanged();
 }
 
 const std::string& LanguageUtils::GetLanguageConfig() {

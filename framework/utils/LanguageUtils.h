@@ -12,7 +12,8 @@ public:
     static void init();
     // The choice for a stored value (may be empty) and a device culture name; init() uses it.
     static std::string choose(const std::string& stored, const std::string& culture);
-    static void SetDeviceLanguage(const std::string& languageType) { currentLan = languageType; }
+    // Labels that name a text id show it in the new script from their next frame.
+    static void SetDeviceLanguage(const std::string& languageType);
     static const std::string& GetDeviceLanguage() { return currentLan; }
     // The asset group of the language-dependent data files.
     static const std::string& GetLanguageConfig();

@@ -71,13 +71,21 @@ std::string TimeUtils::SecondToMinuteStr(std::int64_t seconds) {
 }
 
 std::string TimeUtils::TimeToChinese(std::int64_t timeInSeconds) {
+    return TimeAgo(timeInSeconds, {"{0}天前", "{0}小时前", "{0}分钟前", "{0}秒前"});
+}
+
+std::string TimeUtils::TimeAgo(std::int64_t timeInSeconds, const AgoFormats& f) {
     if (timeInSeconds <= 0) return "";
     std::int64_t d = GetTimeBySecond() - timeInSeconds;
     if (d <= 1) d = 1;
-    if (d >= 86400) return std::to_string(d / 86400) + "天前";
-    if (d >= 3600) return std::to_string(d / 3600) + "小时前";
-    if (d >= 60) return std::to_string(d / 60) + "分钟前";
-    return std::to_string(d) + "秒前";
+    auto fill = [](std::string format, std::int64_t n) {
+        const size_t at = format.find("{0}");
+        return at == std::string::npos ? format : format.replace(at, 3, std::to_string(n));
+    };
+    if (d >= 86400) return fill(f.days, d / 86400);
+    if (d >= 3600) return fill(f.hours, d / 3600);
+    if (d >= 60) return fill(f.minutes, d / 60);
+    return fill(f.seconds, d);
 }
 
 int TimeUtils::CalculateLoginDays(const eng::LocalDateTime& firstLoginDate, const eng::LocalDateTime& currentDate) {

@@ -25,6 +25,11 @@ public:
     static std::string SecondToMinuteStr(std::int64_t seconds);
     // How long ago a Unix time (seconds) was: "3天前", "2小时前", "5分钟前", "30秒前"; "" for 0 or less.
     static std::string TimeToChinese(std::int64_t timeInSeconds);
+    // The same in formats of the shown script, each with "{0}" for the number.
+    struct AgoFormats {
+        std::string days, hours, minutes, seconds;
+    };
+    static std::string TimeAgo(std::int64_t timeInSeconds, const AgoFormats& formats);
     // Day number of `currentDate` counted from `firstLoginDate` by calendar date (the first
     // day is 1). Throws std::invalid_argument with "当前日期不能早于第一次登录日期。" when the
     // current date is the earlier one.

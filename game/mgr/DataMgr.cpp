@@ -98,6 +98,7 @@ void DataMgr::LoadJsons(std::function<void()> action) {
              TextStringData s;
              if (!parseDataFile(t, s, r, key)) return false;
              _textStringData = std::make_unique<TextStringData>(std::move(s));
+             TextStrUtils::tableLoaded();
              return true;
          }},
         {group, "/House.json", [this, key](const std::string& t, std::string& r) {
@@ -129,6 +130,7 @@ void DataMgr::LoadLanguageCfg(std::function<void()> action) {
 void DataMgr::setRecords(GameData main, TextStringData texts, MapTaskGameData house) {
     data = std::make_unique<GameData>(std::move(main));
     _textStringData = std::make_unique<TextStringData>(std::move(texts));
+    TextStrUtils::tableLoaded();
     _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(house));
     _state = LoadState::Loaded;
     _error.clear();

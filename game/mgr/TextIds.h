@@ -2,6 +2,12 @@
 // Every text id the screens name, in one place, so the content check can prove they exist.
 
 struct TextIds {
+    // Texts code shows by name.
+    static constexpr int musicLabel = 287, voiceLinePreview = 295, diskFull = 298;
+    static constexpr int firstDemoLine = 299, lastDemoLine = 304;  // the engine demo's rotating lines
+    // How long ago a circle post was made: "{0}天前", "{0}小时前", "{0}分钟前", "{0}秒前".
+    static constexpr int daysAgo = 305, hoursAgo = 306, minutesAgo = 307, secondsAgo = 308;
+    static constexpr int adTitle = 309, adClosable = 310, adSecondsLeft = 311;  // the simulated video
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -13,5 +19,13 @@ struct TextIds {
     // Ranges used by position: the second test's name parts and the later captions.
     static constexpr int firstNamePart = 155, lastNamePart = 220;
     static constexpr int alsoUsed[] = {11, 22, 50, 58, 116, 133, 139, 141, 142, 144, 145, 146, 149, 150, 152,
-                                       221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260};
+                                       221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260,
+                                       musicLabel, voiceLinePreview, diskFull, firstDemoLine, 300, 301, 302, 303,
+                                       lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
+                                       adSecondsLeft,
+                                       // named by the templates ("textId"); the unit test TemplateTextIds
+                                       // fails on a template id missing from these lists
+                                       4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,
+                                       270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285,
+                                       286, 288, 289, 290, 291, 292, 293, 294, 296, 297};
 };

@@ -5,4 +5,7 @@
 class TextStrUtils {
 public:
     static std::string GetString(int id);
+    // Labels naming a text id ("textId" in a template) take it from the table loaded now; call
+    // after the table is in place.
+    static void tableLoaded();
 };

@@ -12,6 +12,7 @@
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/common/ViewClass.h"
 #include "game/ui/messenger/MessengerUi.h"
@@ -19,6 +20,13 @@
 PALACE_VIEW_CLASS(PalaceCircle)
 
 namespace {
+
+// How long ago a post was made, in the shown script.
+std::string postAge(std::int64_t unixTime) {
+    return fw::TimeUtils::TimeAgo(unixTime, {TextStrUtils::GetString(TextIds::daysAgo), TextStrUtils::GetString(TextIds::hoursAgo),
+                                             TextStrUtils::GetString(TextIds::minutesAgo),
+                                             TextStrUtils::GetString(TextIds::secondsAgo)});
+}
 
 std::string answerLine(const FriendTalkList& c, int choose) {
     const auto k = static_cast<std::size_t>(choose);
@@ -119,7 +127,7 @@ void PalaceCircle::FillPost(eng::Node* post, int index) {
                         "/Profile/r/" + author->res_id + ".png");
     msgui::setText(post->find("baseLayout/baseinfo/label_name"), author ? author->name : "");
     msgui::setText(post->find("baseLayout/baseinfo/label_content"), c->talk);
-    msgui::setText(post->find("baseLayout/baseinfo/label_time"), fw::TimeUtils::TimeToChinese(rec.RoleTime));
+    msgui::setText(post->find("baseLayout/baseinfo/label_time"), postAge(rec.RoleTime));
 
     std::vector<std::string> lines = c->comment_list;
     if (rec.Choose != chat::kPostNotAnswered) lines.push_back(answerLine(*c, rec.Choose));

@@ -298,6 +298,7 @@ void TopLayer::DisplayObject(const events::DisplayObject& e) {
 void TopLayer::OnRefreshLanguage() {
     tipsText = TextStrUtils::GetString(kWaitText);
     tipsText2 = TextStrUtils::GetString(kClaimText);
+    UpdateLayer();
 }
 
 void TopLayer::OnClickGold(eng::Node*) {

@@ -19,6 +19,8 @@
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
 
 namespace {
@@ -98,7 +100,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
 }
 
 std::string Panel1::shownReply(const std::string& reply, int audioId) {
-    if (audioId > 0) return "语音";
+    if (audioId > 0) return TextStrUtils::GetString(TextIds::voiceLinePreview);
     if (chat::utf16Length(reply) > kShortReply) return chat::utf16Prefix(reply, kShortReply) + "...";
     return reply;
 }
@@ -107,6 +109,7 @@ void Panel1::onFirstShown() {
     if (auto* bus = fw::ObserverMgr::Instance()) {
         bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
         bus->AddEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel1::OnRefreshLanguage));
         _listening = true;
     }
     eng::Weak<Panel1> self(this);
@@ -123,6 +126,7 @@ void Panel1::onDestroyed() {
     if (auto* bus = fw::ObserverMgr::Instance()) {
         bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnAddChatItem));
         bus->RemoveEventListener(fw::Listener::bind(this, &Panel1::OnUpdateChatItem));
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel1::OnRefreshLanguage));
     }
     _listening = false;
 }
@@ -149,6 +153,15 @@ void Panel1::InitItems() {
         if (!item) return;
         UpdateItem(item, cfg);
         role_item_list.emplace_back(item);
+    }
+}
+
+void Panel1::OnRefreshLanguage() {
+    for (const auto& w : role_item_list) {
+        eng::Node* item = w.get();
+        const RoleData* role = item ? msgui::role(roleIdOf(item)) : nullptr;
+        TalkConfig cfg;
+        if (role && talkConfigFor(*role, cfg)) UpdateItem(item, cfg);
     }
 }
 

@@ -38,6 +38,8 @@ public:
     void OnAddChatItem(const events::AddRole& e);
     void OnUpdateChatItem(const events::RoleTalkReply& e);
     void OnClickItem(eng::Node* item);
+    // Every row again from the records, in the script now shown.
+    void OnRefreshLanguage();
 
     void onFirstShown() override;
     void onDestroyed() override;

@@ -6,6 +6,8 @@
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "game/config/Events.h"
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
@@ -37,6 +39,10 @@ std::vector<int> Panel2::displayList(const std::vector<int>& friends) {
 }
 
 void Panel2::onFirstShown() {
+    if (auto* bus = fw::ObserverMgr::Instance()) {
+        bus->AddEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel2::OnRefreshLanguage));
+        _listening = true;
+    }
     eng::Weak<Panel2> self(this);
     _pending = 2;
     int which = 0;
@@ -45,6 +51,22 @@ void Panel2::onFirstShown() {
             if (Panel2* p = self.get()) p->onTemplate(which, t);
         });
         ++which;
+    }
+}
+
+void Panel2::onDestroyed() {
+    if (!_listening) return;
+    if (auto* bus = fw::ObserverMgr::Instance())
+        bus->RemoveEventListener<events::RefreshLanguage>(fw::Listener::bind(this, &Panel2::OnRefreshLanguage));
+    _listening = false;
+}
+
+void Panel2::OnRefreshLanguage() {
+    for (const auto& w : role_item_list) {
+        eng::Node* item = w.get();
+        auto* b = item ? item->getComponent<fw::BaseButton>() : nullptr;
+        const int* id = b ? std::any_cast<int>(&b->customData) : nullptr;
+        if (const RoleCfgData* cfg = id ? msgui::roleConfig(*id) : nullptr) msgui::setText(item->findChild("name"), cfg->name);
     }
 }
 

@@ -27,7 +27,11 @@ public:
     void OnClickItem(eng::Node* item);
     bool isBuilt() const { return _built; }
 
+    // The names again, in the script now shown.
+    void OnRefreshLanguage();
+
     void onFirstShown() override;
+    void onDestroyed() override;
     void readProps(const eng::Props& props) override;
     const eng::FieldTable* fields() const override;
 
@@ -36,4 +40,5 @@ private:
     TemplateRows _rows, _groups;
     int _pending = 0;
     bool _built = false;
+    bool _listening = false;
 };

@@ -17,6 +17,7 @@
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/messenger/MessengerUi.h"
 
@@ -83,7 +84,7 @@ void Panel4::RefreshLabels() {
     msgui::setText(soundLbl.get(), TextStrUtils::GetString(kSound));
     msgui::setText(languageLbl.get(), TextStrUtils::GetString(kLanguage));
     msgui::setText(curlanLbl.get(), TextStrUtils::GetString(simplified() ? kSimplifiedName : kTraditionalName));
-    msgui::setText(imusicLbl.get(), simplified() ? "音乐" : "音樂");
+    msgui::setText(imusicLbl.get(), TextStrUtils::GetString(TextIds::musicLabel));
     UserData* u = msgui::user();
     if (DataMgr* data = msgui::data()) msgui::setText(levelNameLbl.get(), data->GetCharacterTitle(u ? u->GetRoleLevel() : 1));
     // The list's entries are in the script shown, like every other text.
@@ -125,9 +126,17 @@ void Panel4::OnLanguageSelect(int index) {
     fw::LanguageUtils::SetDeviceLanguage(lan);
     fw::CacheUtils::saveData(kLanguageKey, lan);
     RefreshLabels();
-    if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
+    // The screens refresh at once from the text table, and again once the talks and tasks of the
+    // new script are in place: the names and lines they show come from those records.
+    auto refresh = [] {
+        if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshLanguage{});
+    };
+    refresh();
     msgui::openView(static_cast<int>(VID::InGameLoading), static_cast<int>(VID::UINone));
     if (DataMgr* data = msgui::data())
-        data->LoadLanguageCfg([] { msgui::closeView(static_cast<int>(VID::InGameLoading)); });
+        data->LoadLanguageCfg([refresh] {
+            refresh();
+            msgui::closeView(static_cast<int>(VID::InGameLoading));
+        });
     fw::FBUtils::LotEvent(lan == LanguageType::Simplified_Chinese ? "language_zh" : "language_fz", false);
 }

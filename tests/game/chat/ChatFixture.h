@@ -94,7 +94,10 @@ protected:
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
         data = DataMgr::Create();
         TextStringData texts;
-        for (int i = 1; i <= 40; ++i) texts.TextString.push_back(TextString{i, i == 33 ? "本段对话已经结束了" : "文" + std::to_string(i), ""});
+        for (int i = 1; i <= 320; ++i) {
+            const std::string zh = i == 33 ? "本段对话已经结束了" : "文" + std::to_string(i);
+            texts.TextString.push_back(TextString{i, zh, zh + "繁"});
+        }
         data->setRecords(config(), texts, MapTaskGameData{});
         save = UserSaveUtil::Create();
         ASSERT_TRUE(save->InitSaveLocalData());

@@ -4,6 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/mgr/JobScheduler.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
 #include "game/config/Events.h"
 #include "game/ui/common/TypewriterEffect.h"
 #include "game/datas/ChatRules.h"
@@ -231,7 +233,8 @@ TEST_F(ChatScreen, StickerAndVoiceLines) {
     EXPECT_FALSE(voice->find("content")->activeSelf());
     EXPECT_TRUE(voice->find("soundtalkbtn")->activeSelf());
     EXPECT_EQ(textOf(voice, "soundtalkbtn/Label"), "3″");
-    EXPECT_EQ(textOf(v->content()->child(4), "soundtalkbtn/Label"), "语音") << "length 0 keeps the template's text";
+    EXPECT_EQ(textOf(v->content()->child(4), "soundtalkbtn/Label"), TextStrUtils::GetString(TextIds::voiceLinePreview))
+        << "length 0 keeps the template's text";
 
     auto* bubble = voice->getComponent<ChatRoleBubble>();
     bubble->onSoundClick(nullptr);

@@ -4,6 +4,7 @@
 #include "engine/ui/Dropdown.h"
 #include "framework/base/BaseButton.h"
 #include "framework/utils/CacheUtils.h"
+#include "game/mgr/TextIds.h"
 #include "game/config/Events.h"
 #include "game/ui/messenger/MainMenu.h"
 #include "game/ui/messenger/Panel3.h"
@@ -184,7 +185,7 @@ TEST_F(MenuAndSettings, LanguageChoiceStoresReloadsAndRelabels) {
     auto* dd = s->dropdown->getComponent<eng::Dropdown>();
     EXPECT_EQ(dd->value(), Panel4::kSimplified);
     EXPECT_EQ(text(s->curlanLbl.get()), "文69");
-    EXPECT_EQ(text(s->imusicLbl.get()), "音乐");
+    EXPECT_EQ(text(s->imusicLbl.get()), "文" + std::to_string(TextIds::musicLabel));
     auto& refresh = listen<events::RefreshLanguage>();
 
     // The language in use: nothing happens.
@@ -200,7 +201,7 @@ TEST_F(MenuAndSettings, LanguageChoiceStoresReloadsAndRelabels) {
     EXPECT_EQ(text(s->titleLbl.get()), "文53繁");
     EXPECT_EQ(text(s->soundLbl.get()), "文66繁");
     EXPECT_EQ(text(s->curlanLbl.get()), "文70繁");
-    EXPECT_EQ(text(s->imusicLbl.get()), "音樂");
+    EXPECT_EQ(text(s->imusicLbl.get()), "文" + std::to_string(TextIds::musicLabel) + "繁");
     EXPECT_EQ(text(m->title.get()), "文59繁") << "the menu's header follows";
     EXPECT_EQ(analytics("language_fz"), 1);
     // The language files are read again from the Traditional group (missing here, which is logged).

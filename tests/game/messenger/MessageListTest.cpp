@@ -2,6 +2,7 @@
 
 #include "engine/ui/Image.h"
 #include "framework/base/BaseButton.h"
+#include "game/mgr/TextIds.h"
 #include "game/config/Events.h"
 #include "game/ui/messenger/Panel1.h"
 #include "game/ui/messenger/Panel2.h"
@@ -124,7 +125,7 @@ TEST_F(MessageList, ShortensLongLinesAndShowsVoice) {
     EXPECT_EQ(Panel1::shownReply(eighteen, 0), eighteen);
     EXPECT_EQ(Panel1::shownReply(eighteen + "九", 0), eighteen + "...");
     EXPECT_EQ(Panel1::shownReply("abc", 0), "abc");
-    EXPECT_EQ(Panel1::shownReply("abc", 7), "语音");
+    EXPECT_EQ(Panel1::shownReply("abc", 7), "文" + std::to_string(TextIds::voiceLinePreview));
 }
 
 TEST_F(MessageList, LostTalkRowShowsTheSkullAndOpensTheRetryDialog) {
