@@ -7,6 +7,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
+#include "app/commands/LayoutCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
@@ -123,6 +124,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addChatCommands(runner);
     addRunCommands(runner);
     addInvariantCommands(runner);
+    addLayoutCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";
