@@ -45,23 +45,36 @@ def close_button():
 
 
 def bubble(name, fill, stroke, tail_left):
-    # Body 120x96 with the tail in the lower corner of its side; 9-slice with 32 px borders.
+    # Body 120x96 with the tail by the top corner of its side; 9-slice with 32 px borders. The tail
+    # and the patch over its join stay inside the top border (rows 0-31): drawn lower, the
+    # stretched middle band would repeat them down the bubble as a seam.
     if tail_left:
         body_rect = f'<rect id="body" x="14" y="2" width="104" height="92" rx="22" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
-        tail = f'<path id="tail" d="M17 20 L3 30 L17 38 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
-        cover = f'<rect id="seam" x="15" y="19" width="5" height="20" fill="{fill}"/>'
+        tail = f'<path id="tail" d="M17 14 L3 22 L17 30 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
+        cover = f'<rect id="seam" x="15" y="13" width="5" height="18" fill="{fill}"/>'
     else:
         body_rect = f'<rect id="body" x="2" y="2" width="104" height="92" rx="22" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
-        tail = f'<path id="tail" d="M103 20 L117 30 L103 38 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
-        cover = f'<rect id="seam" x="100" y="19" width="5" height="20" fill="{fill}"/>'
+        tail = f'<path id="tail" d="M103 14 L117 22 L103 30 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
+        cover = f'<rect id="seam" x="100" y="13" width="5" height="18" fill="{fill}"/>'
     return svg(120, 96, group(name, body_rect, tail, cover),
                f'Chat bubble {name}: 9-slice, borders 32 px (tail inside the top-{"left" if tail_left else "right"} border)')
 
 
 def system_pill():
+    # Taller than its two 24 px borders, so the 9-slice has a middle band to stretch: with none,
+    # the stretched row is the seam between the halves and shows as a pale bar.
     body = group('systemPill',
-                 f'<rect id="body" x="1" y="1" width="118" height="46" rx="23" fill="{PALE_GOLD}" fill-opacity="0.9" stroke="{GOLD}" stroke-width="1.5"/>')
-    return svg(120, 48, body, 'System notice pill: pale gold, 9-slice with 24 px ends')
+                 f'<rect id="body" x="1" y="1" width="118" height="62" rx="23" fill="{PALE_GOLD}" fill-opacity="0.9" stroke="{GOLD}" stroke-width="1.5"/>')
+    return svg(120, 64, body, 'System notice pill: pale gold, 9-slice with 24 px ends')
+
+
+def switch_knob():
+    defs = rad('knobFace', [(0, RICE), (0.75, PAPER), (1, '#E8D8B8')], 0.4, 0.35, 0.7)
+    body = group('switchKnob',
+                 f'<circle id="shadow" cx="22" cy="24" r="18" fill="{INK}" fill-opacity="0.25"/>',
+                 f'<circle id="face" cx="22" cy="21" r="18" fill="url(#knobFace)" stroke="{DARK_GOLD}" stroke-width="2"/>',
+                 f'<circle id="innerRing" cx="22" cy="21" r="12" fill="none" stroke="{GOLD}" stroke-opacity="0.6" stroke-width="1.5"/>')
+    return svg(44, 44, body, 'Knob of the sound and music switches: a round paper disc with a gold ring', defs)
 
 
 def red_dot():
@@ -324,6 +337,7 @@ def main():
     write('Images/ui/bubble_role.svg', bubble('bubbleRole', PAPER, INK, True))
     write('Images/ui/bubble_player.svg', bubble('bubblePlayer', RICE, GOLD, False))
     write('Images/ui/system_pill.svg', system_pill())
+    write('Images/ui/knob.svg', switch_knob())
     write('Images/ui/reddot.svg', red_dot())
     write('Images/ui/scorebar_bg.svg', score_bar_bg())
     write('Images/ui/scorebar_fill.svg', score_bar_fill('scoreBarFill', '#D8404E', RED))
