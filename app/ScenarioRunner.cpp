@@ -66,16 +66,20 @@ void ScenarioRunner::addEngineCommands() {
         if (!_host.settle(30.0)) return "expected the game to settle within 30 s, got loads, views or tweens still pending";
         return "";
     });
-    addCommand("tap", [this, needs, findNode, centre](auto& a, auto&) -> std::string {
+    addCommand("tap", [this, needs, findNode, centre](auto& a, const std::string& rest) -> std::string {
         if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
+        // The path is the whole rest of the line: nodes the engine makes have blanks in their
+        // names ("Dropdown List/Item 1").
+        const size_t b = rest.find_first_not_of(" \t"), e = rest.find_last_not_of(" \t");
+        const std::string path = rest.substr(b, e - b + 1);
         std::string err;
-        eng::Node* n = findNode(a[0], err);
+        eng::Node* n = findNode(path, err);
         if (!n) return err;
-        if (!n->activeInHierarchy()) return "expected " + inQuotes(a[0]) + " to be active, got inactive";
+        if (!n->activeInHierarchy()) return "expected " + inQuotes(path) + " to be active, got inactive";
         const eng::Vec2 p = centre(n);
         eng::Node* hit = _host.hitTest(p);
         if (!hit || (hit != n && !n->isAncestorOf(hit)))
-            return "expected " + inQuotes(a[0]) + " to be the topmost hit at its centre, got " + (hit ? inQuotes(hit->path()) : std::string("nothing"));
+            return "expected " + inQuotes(path) + " to be the topmost hit at its centre, got " + (hit ? inQuotes(hit->path()) : std::string("nothing"));
         _host.pointerDown(p);
         _host.frames(1);
         _host.pointerUp(p);
