@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Node.h"
@@ -86,11 +87,17 @@ bool opaqueAt(const Image& img, const DrawItem& item, Vec2 world) {
     float u = (p.x - r.x) / r.w, v = (r.yMax() - p.y) / r.h;
     if (u < 0 || u > 1 || v < 0 || v > 1) return false;
     if (img.type == Image::Type::Sliced) {
-        // Inside the border the middle of the sprite stretches; sample it from the middle.
+        // The borders keep their size and the middle of the sprite stretches over the rest
+        // (borders of 0: the whole sprite stretches).
         const auto b = img.effectiveBorder();
-        const float lx = p.x - r.x, rx = r.xMax() - p.x, by = p.y - r.y, ty = r.yMax() - p.y;
-        u = lx < b[0] ? lx / px.width : rx < b[2] ? 1 - rx / px.width : 0.5f;
-        v = ty < b[3] ? ty / px.height : by < b[1] ? 1 - by / px.height : 0.5f;
+        auto along = [](float d, float len, float lo, float hi, float spriteLen) {
+            if (d < lo) return d / spriteLen;
+            if (len - d < hi) return 1 - (len - d) / spriteLen;
+            const float mid = len - lo - hi;
+            return mid > 0 ? (lo + (d - lo) * (spriteLen - lo - hi) / mid) / spriteLen : 0.5f;
+        };
+        u = along(p.x - r.x, r.w, b[0], b[2], static_cast<float>(px.width));
+        v = along(r.yMax() - p.y, r.h, b[3], b[1], static_cast<float>(px.height));
     }
     const int x = std::clamp(static_cast<int>(u * px.width), 0, px.width - 1);
     const int y = std::clamp(static_cast<int>(v * px.height), 0, px.height - 1);
@@ -145,6 +152,18 @@ bool showsOver(const Drawn& pic, const Rect& box) {
 struct Frame {
     std::vector<DrawItem> items;
     std::vector<Drawn> drawn;
+
+    // The picture a label sits on: the sprite of its own node or of its parent.
+    const Drawn* plateOf(const Drawn& label) const {
+        const Node* n = label.item->node;
+        // A picture it hangs below (a caption under a panel) is not its plate.
+        const Rect own = bounds(label.item->world, n->localRect());
+        const Vec2 mid{own.x + own.w / 2, own.y + own.h / 2};
+        for (const Node* p : std::initializer_list<const Node*>{n, n->parent()})
+            for (const Drawn& d : drawn)
+                if (d.image && d.item->node == p && d.image->sprite && bounds(d.item->world, p->localRect()).contains(mid)) return &d;
+        return nullptr;
+    }
 
     Frame() {
         buildDrawList(items);
@@ -208,6 +227,23 @@ std::vector<LayoutFault> checkLayout() {
         if (!fits)
             out.push_back({describe(d) + ": " + std::to_string(d.glyphs.lines.size()) + " line(s) of " + size(g) +
                            " do not fit its box of " + size(rect)});
+        // A label on a picture of its own (a bubble, a plate) shows its line ends on that
+        // picture, not past its rounded ends or its tail.
+        if (const Drawn* plate = f.plateOf(d); plate && fits) {
+            const Rect g0 = bounds(d.item->world, g);
+            const float y = g0.y + g0.h / 2;
+            if (!opaqueAt(*plate->image, *plate->item, {g0.x, y}) || !opaqueAt(*plate->image, *plate->item, {g0.xMax(), y}))
+                out.push_back({describe(d) + ": its line of " + size(g) + " runs past the picture of " + plate->item->node->path()});
+            // Nor does a button drawn after its plate reach over its edge (a caption tucked under
+            // the skip button; a button set inside a bar is laid out there on purpose).
+            const Node* pn = plate->item->node;
+            for (size_t j = static_cast<size_t>(plate - f.drawn.data()) + 1; j < f.drawn.size(); ++j)
+                if (const Drawn& b = f.drawn[j]; b.smallButton() && b.item->sortOrder == plate->item->sortOrder && b.item->node != pn && !pn->isAncestorOf(b.item->node) && !b.item->node->isAncestorOf(pn) &&
+                    !pressable(pn) && meets(intersect(plate->box, b.box)) && !containsRect(plate->box, b.box)) {
+                    out.push_back({describe(d) + ": its plate " + pn->path() + " runs under the button " + b.item->node->path()});
+                    break;
+                }
+        }
         const auto& lines = d.glyphs.lines;
         if (d.text->wrap && lines.size() > 1 && d.text->text.find('\n') == std::string::npos &&
             TextLayout::decodeUtf8(lines.back().text).size() == 1)

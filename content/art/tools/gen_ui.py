@@ -68,6 +68,12 @@ def system_pill():
     return svg(120, 64, body, 'System notice pill: pale gold, 9-slice with 24 px ends')
 
 
+def highlight():
+    # White so that the template's colour tints it; its corners follow the card it lights.
+    body = group('highlight', '<rect id="body" x="0" y="0" width="96" height="96" rx="18" fill="#FFFFFF"/>')
+    return svg(96, 96, body, 'Rounded highlight laid over a card (tinted), 9-slice with 24 px corners')
+
+
 def switch_knob():
     defs = rad('knobFace', [(0, RICE), (0.75, PAPER), (1, '#E8D8B8')], 0.4, 0.35, 0.7)
     body = group('switchKnob',
@@ -327,7 +333,23 @@ def badge():
     return svg(256, 256, body, 'Demo badge: round gold badge with a red lantern', defs)
 
 
+# Nine-slice borders (left, bottom, right, top, in pixels), written beside the pictures: an
+# image drawn Sliced without a border of its own takes these, so a frame stays crisp at any size.
+BORDERS = {
+    'Images/ui/panel': [32, 32, 32, 32],
+    'Images/ui/btn_red': [44, 40, 44, 40], 'Images/ui/btn_red_pressed': [44, 40, 44, 40],
+    'Images/ui/btn_jade': [44, 40, 44, 40], 'Images/ui/btn_jade_pressed': [44, 40, 44, 40],
+    'Images/ui/bubble_role': [32, 32, 32, 32], 'Images/ui/bubble_player': [32, 32, 32, 32],
+    'Images/ui/system_pill': [24, 24, 24, 24],
+    'Images/ui/highlight': [24, 24, 24, 24],
+    'Images/ui/scorebar_bg': [16, 12, 16, 12],
+    'Images/Demo/card': [36, 36, 36, 36],
+}
+
+
 def main():
+    for rel, border in BORDERS.items():
+        write(rel + '.meta.json', '{"border": [%s]}\n' % ', '.join(str(b) for b in border))
     write('Images/ui/panel.svg', panel())
     write('Images/ui/btn_red.svg', pill('btnRed', '#C22A38', RED, DEEP_RED, False))
     write('Images/ui/btn_red_pressed.svg', pill('btnRedPressed', RED, DEEP_RED, '#5C0C18', True))
@@ -338,6 +360,7 @@ def main():
     write('Images/ui/bubble_player.svg', bubble('bubblePlayer', RICE, GOLD, False))
     write('Images/ui/system_pill.svg', system_pill())
     write('Images/ui/knob.svg', switch_knob())
+    write('Images/ui/highlight.svg', highlight())
     write('Images/ui/reddot.svg', red_dot())
     write('Images/ui/scorebar_bg.svg', score_bar_bg())
     write('Images/ui/scorebar_fill.svg', score_bar_fill('scoreBarFill', '#D8404E', RED))
