@@ -35,6 +35,29 @@ std::vector<std::string> ScenarioRunner::splitWords(const std::string& line) {
     return out;
 }
 
+eng::Node* ScenarioRunner::findPath(eng::Node* root, const std::string& path) {
+    eng::Node* cur = root;
+    std::istringstream parts(path);
+    std::string part;
+    while (cur && std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        size_t index = 0;
+        if (const size_t open = part.rfind('['); open != std::string::npos && part.back() == ']') {
+            double k = -1;
+            if (!parseNumber(part.substr(open + 1, part.size() - open - 2), k) || k < 0 || k != static_cast<size_t>(k)) return nullptr;
+            index = static_cast<size_t>(k);
+            part.erase(open);
+        }
+        eng::Node* next = nullptr;
+        for (int i = 0; i < cur->childCount() && !next; ++i) {
+            eng::Node* c = cur->child(i);
+            if (c->name() == part && !c->destroyRequested() && index-- == 0) next = c;
+        }
+        cur = next;
+    }
+    return cur;
+}
+
 ScenarioRunner::ScenarioRunner(RunnerHost& host) : _host(host) { addEngineCommands(); }
 
 void ScenarioRunner::addEngineCommands() {
@@ -43,7 +66,7 @@ void ScenarioRunner::addEngineCommands() {
     };
     auto findNode = [this](const std::string& path, std::string& err) -> eng::Node* {
         eng::Node* root = _host.uiRoot();
-        eng::Node* n = root ? root->find(path) : nullptr;
+        eng::Node* n = root ? findPath(root, path) : nullptr;
         if (!n || n == root) err = "expected a node at " + inQuotes(path) + ", got none";
         return n == root ? nullptr : n;
     };
@@ -126,7 +149,7 @@ void ScenarioRunner::addEngineCommands() {
         return [this, needs, findNode, want](auto& a, auto&) -> std::string {
             if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
             eng::Node* root = _host.uiRoot();
-            eng::Node* n = root ? root->find(a[0]) : nullptr;
+            eng::Node* n = root ? findPath(root, a[0]) : nullptr;
             if (n == root) n = nullptr;
             const bool active = n && n->activeInHierarchy();
             if (active == want) return "";

@@ -60,7 +60,7 @@ void addLayoutCommands(ScenarioRunner& runner) {
     runner.addCommand("expect-clear", [](auto& a, auto&) -> std::string {
         if (a.empty()) return "expected arguments PATH, got none";
         eng::Node* root = gameUiRoot();
-        eng::Node* n = root ? root->find(a[0]) : nullptr;
+        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
         if (!n || n == root) return "expected a node at \"" + a[0] + "\", got none";
         if (!n->activeInHierarchy()) return "expected \"" + a[0] + "\" to be active, got inactive";
         const auto over = eng::drawnOver(n);

@@ -267,14 +267,19 @@ void TopLayer::OnCloseUI(const events::ViewClosed& e) {
     // The closer names itself in its close list (the main menu, the palace, the cases); other
     // closes leave the bar as it is.
     const int vid = e.list.typeAt(0) == fw::ArgValue::Type::Int ? e.list.getInt(0) : static_cast<int>(VID::UINone);
+    // A chat still open keeps the counter clear of its title (the chat closes the menu below it,
+    // and a chat closing after another one opened ends its animation later).
+    auto* vm = fw::ViewMgr::Instance();
+    const bool chatOpen = vm && vm->openLayers().count(static_cast<int>(VID::ChatView));
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(true);
-    } else if (vid == static_cast<int>(VID::MainMenu)) {
-        setCounterPos(_homePos);
+    } else if (vid == static_cast<int>(VID::MainMenu) || e.uid == static_cast<int>(VID::MainMenu)) {
+        // Also when the menu went without naming itself: the bar cannot stay in a menu that is gone.
+        setCounterPos(chatOpen ? _gamePos : _homePos);
         placeGroup(false);
         _isGameUIOpen = false;
     }
-    if (e.uid == static_cast<int>(VID::ChatView) && !_isGameUIOpen) setCounterPos(_homePos);
+    if (e.uid == static_cast<int>(VID::ChatView) && !_isGameUIOpen && !chatOpen) setCounterPos(_homePos);
     if (homeOnTop()) ShowHomeBar();
     applyGroup();
 }
