@@ -18,7 +18,7 @@ def card():
     body = group('card',
                  f'<rect id="shadow" x="4" y="8" width="112" height="108" rx="20" fill="{INK}" fill-opacity="0.2"/>',
                  f'<rect id="paper" x="4" y="4" width="112" height="108" rx="20" fill="url(#cardShade)" stroke="{GOLD}" stroke-width="3"/>',
-                 f'<rect id="innerLine" x="10" y="10" width="100" height="96" rx="14" fill="none" stroke="{RED}" stroke-opacity="0.35" stroke-width="1.5" stroke-dasharray="6 4"/>')
+                 f'<rect id="innerLine" x="10" y="10" width="100" height="96" rx="14" fill="none" stroke="{RED}" stroke-opacity="0.35" stroke-width="1.5"/>')  # solid: a dash would stretch with the slice
     return svg(120, 120, body, 'Demo card: paper 9-slice with 36 px corners', defs)
 
 
@@ -342,7 +342,6 @@ BORDERS = {
     'Images/ui/bubble_role': [32, 32, 32, 32], 'Images/ui/bubble_player': [32, 32, 32, 32],
     'Images/ui/system_pill': [24, 24, 24, 24],
     'Images/ui/highlight': [24, 24, 24, 24],
-    'Images/ui/scorebar_bg': [16, 12, 16, 12],
     'Images/Demo/card': [36, 36, 36, 36],
 }
 
