@@ -67,6 +67,18 @@ void addLayoutCommands(ScenarioRunner& runner) {
         if (over.empty()) return "";
         return "expected nothing drawn over \"" + a[0] + "\", got " + joined(over);
     });
+    // The picture a node shows (its sprite's address, "" for a plain rectangle): art a player
+    // would see as unfinished, such as a white square for a knob, is caught by name.
+    runner.addCommand("expect-picture", [](auto& a, auto&) -> std::string {
+        if (a.size() < 2) return "expected arguments PATH PICTURE, got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node* root = gameUiRoot();
+        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
+        auto* img = n && n != root ? n->getComponent<eng::Image>() : nullptr;
+        if (!img) return "expected a picture at \"" + a[0] + "\", got none";
+        const std::string got = img->sprite ? img->sprite->address : std::string();
+        if (got.size() >= a[1].size() && got.compare(got.size() - a[1].size(), a[1].size(), a[1]) == 0) return "";
+        return "expected \"" + a[0] + "\" to show " + a[1] + ", got " + (got.empty() ? std::string("a plain rectangle") : got);
+    });
     runner.addDumpSection("nodes", [] {
         OJson out = OJson::array();
         if (eng::Node* root = gameUiRoot())
