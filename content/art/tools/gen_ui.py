@@ -124,9 +124,9 @@ def tab_bar():
     body = group('tabBar',
                  f'<rect id="shadow" x="0" y="0" width="750" height="8" fill="{INK}" fill-opacity="0.12"/>',
                  '<rect id="plate" x="0" y="6" width="750" height="124" fill="url(#bar)"/>',
-                 f'<rect id="goldEdge" x="0" y="6" width="750" height="4" fill="{GOLD}"/>',
-                 group('dividers', *[f'<rect x="{x}" y="34" width="2" height="72" rx="1" fill="{GOLD}" fill-opacity="0.5"/>'
-                                     for x in (187, 374, 562)]))
+                 f'<rect id="goldEdge" x="0" y="6" width="750" height="4" fill="{GOLD}"/>')
+    # No dividers in the plate: it stretches to a wide window's width, and the menu places
+    # them between its tabs.
     return svg(750, 130, body, 'Tab bar at the bottom: paper plate with a gold top edge', defs)
 
 
