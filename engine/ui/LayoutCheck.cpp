@@ -245,8 +245,11 @@ std::vector<LayoutFault> checkLayout() {
                 }
         }
         const auto& lines = d.glyphs.lines;
-        if (d.text->wrap && lines.size() > 1 && d.text->text.find('\n') == std::string::npos &&
-            TextLayout::decodeUtf8(lines.back().text).size() == 1)
+        // The punctuation that closes it does not keep a character company ("吗？").
+        size_t alone = 0;
+        if (!lines.empty())
+            for (char32_t c : TextLayout::decodeUtf8(lines.back().text)) alone += TextLayout::isClosingPunct(c) ? 0 : 1;
+        if (d.text->wrap && lines.size() > 1 && d.text->text.find('\n') == std::string::npos && alone == 1)
             out.push_back({describe(d) + ": one character alone on its last line " + quoted(lines.back().text)});
     }
     for (size_t i = 0; i < f.drawn.size(); ++i) {

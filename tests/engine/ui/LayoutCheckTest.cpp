@@ -96,12 +96,18 @@ TEST_F(LayoutCheckTest, ALabelMustKeepItsLinesInsideItsBox) {
 }
 
 TEST_F(LayoutCheckTest, OneCharacterAloneOnTheLastLineIsAFault) {
-    // Six characters in a box for five: the sixth wraps alone.
-    label(root, "caption", "观看视频获得", {0, 0}, {160, 100});
-    EXPECT_NE(faults().find("one character alone on its last line \"得\""), std::string::npos);
+    // A box for two characters: the line breaking cannot give the third company.
+    label(root, "caption", "观看视", {0, 0}, {70, 100});
+    EXPECT_NE(faults().find("one character alone on its last line \"视\""), std::string::npos) << faults();
+    // Nor does its closing punctuation.
     World::get().clear();
     SetUp();
-    label(root, "caption", "观看视频获得", {0, 0}, {200, 100});
+    label(root, "caption", "好吗？", {0, 0}, {70, 100});
+    EXPECT_NE(faults().find("one character alone on its last line \"吗？\""), std::string::npos) << faults();
+    // Where it can, the line breaking brings one more down: no fault.
+    World::get().clear();
+    SetUp();
+    label(root, "caption", "观看视频获得", {0, 0}, {160, 100});
     EXPECT_EQ(faults(), "");
 }
 
