@@ -35,6 +35,29 @@ std::vector<std::string> ScenarioRunner::splitWords(const std::string& line) {
     return out;
 }
 
+eng::Node* ScenarioRunner::findPath(eng::Node* root, const std::string& path) {
+    eng::Node* cur = root;
+    std::istringstream parts(path);
+    std::string part;
+    while (cur && std::getline(parts, part, '/')) {
+        if (part.empty()) continue;
+        size_t index = 0;
+        if (const size_t open = part.rfind('['); open != std::string::npos && part.back() == ']') {
+            double k = -1;
+            if (!parseNumber(part.substr(open + 1, part.size() - open - 2), k) || k < 0 || k != static_cast<size_t>(k)) return nullptr;
+            index = static_cast<size_t>(k);
+            part.erase(open);
+        }
+        eng::Node* next = nullptr;
+        for (int i = 0; i < cur->childCount() && !next; ++i) {
+            eng::Node* c = cur->child(i);
+            if (c->name() == part && !c->destroyRequested() && index-- == 0) next = c;
+        }
+        cur = next;
+    }
+    return cur;
+}
+
 ScenarioRunner::ScenarioRunner(RunnerHost& host) : _host(host) { addEngineCommands(); }
 
 void ScenarioRunner::addEngineCommands() {
@@ -43,7 +66,7 @@ void ScenarioRunner::addEngineCommands() {
     };
     auto findNode = [this](const std::string& path, std::string& err) -> eng::Node* {
         eng::Node* root = _host.uiRoot();
-        eng::Node* n = root ? root->find(path) : nullptr;
+        eng::Node* n = root ? findPath(root, path) : nullptr;
         if (!n || n == root) err = "expected a node at " + inQuotes(path) + ", got none";
         return n == root ? nullptr : n;
     };
@@ -66,16 +89,20 @@ void ScenarioRunner::addEngineCommands() {
         if (!_host.settle(30.0)) return "expected the game to settle within 30 s, got loads, views or tweens still pending";
         return "";
     });
-    addCommand("tap", [this, needs, findNode, centre](auto& a, auto&) -> std::string {
+    addCommand("tap", [this, needs, findNode, centre](auto& a, const std::string& rest) -> std::string {
         if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
+        // The path is the whole rest of the line: nodes the engine makes have blanks in their
+        // names ("Dropdown List/Item 1").
+        const size_t b = rest.find_first_not_of(" \t"), e = rest.find_last_not_of(" \t");
+        const std::string path = rest.substr(b, e - b + 1);
         std::string err;
-        eng::Node* n = findNode(a[0], err);
+        eng::Node* n = findNode(path, err);
         if (!n) return err;
-        if (!n->activeInHierarchy()) return "expected " + inQuotes(a[0]) + " to be active, got inactive";
+        if (!n->activeInHierarchy()) return "expected " + inQuotes(path) + " to be active, got inactive";
         const eng::Vec2 p = centre(n);
         eng::Node* hit = _host.hitTest(p);
         if (!hit || (hit != n && !n->isAncestorOf(hit)))
-            return "expected " + inQuotes(a[0]) + " to be the topmost hit at its centre, got " + (hit ? inQuotes(hit->path()) : std::string("nothing"));
+            return "expected " + inQuotes(path) + " to be the topmost hit at its centre, got " + (hit ? inQuotes(hit->path()) : std::string("nothing"));
         _host.pointerDown(p);
         _host.frames(1);
         _host.pointerUp(p);
@@ -122,7 +149,7 @@ void ScenarioRunner::addEngineCommands() {
         return [this, needs, findNode, want](auto& a, auto&) -> std::string {
             if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
             eng::Node* root = _host.uiRoot();
-            eng::Node* n = root ? root->find(a[0]) : nullptr;
+            eng::Node* n = root ? findPath(root, a[0]) : nullptr;
             if (n == root) n = nullptr;
             const bool active = n && n->activeInHierarchy();
             if (active == want) return "";

@@ -9,6 +9,8 @@
 
 #include <nlohmann/json.hpp>
 
+namespace eng { class Node; }
+
 namespace app {
 
 class RunnerHost;
@@ -34,6 +36,9 @@ public:
 
     nlohmann::ordered_json dump() const;
     static std::vector<std::string> splitWords(const std::string& line);
+    // A node below `root` by path: "a/b/c", where "b[2]" is the third child named "b" (list
+    // rows share a name). Null when there is none.
+    static eng::Node* findPath(eng::Node* root, const std::string& path);
 
 private:
     void addEngineCommands();

@@ -8,6 +8,7 @@
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
+#include "app/commands/LayoutCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
@@ -126,6 +127,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addRunCommands(runner);
     addInvariantCommands(runner);
     addScriptCommands(runner, app);
+    addLayoutCommands(runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

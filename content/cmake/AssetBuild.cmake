@@ -33,6 +33,20 @@ if(PALACE_RSVG)
       VERBATIM)
     list(APPEND art_outs ${out})
   endforeach()
+  # A nine-slice border beside its picture: <path>.meta.json -> <path>.png.meta.json, which the
+  # asset store reads as the sprite's own border (used by every Sliced image without one).
+  file(GLOB_RECURSE meta_srcs CONFIGURE_DEPENDS ${PALACE_ART_DIR}/*.meta.json)
+  foreach(src ${meta_srcs})
+    file(RELATIVE_PATH rel ${PALACE_ART_DIR} ${src})
+    string(REGEX REPLACE "\\.meta\\.json$" ".png.meta.json" rel_meta ${rel})
+    set(out ${PALACE_BUNDLES}/${rel_meta})
+    add_custom_command(OUTPUT ${out}
+      COMMAND ${CMAKE_COMMAND} -E copy ${src} ${out}
+      DEPENDS ${src}
+      COMMENT "Art ${rel_meta}"
+      VERBATIM)
+    list(APPEND art_outs ${out})
+  endforeach()
   add_custom_target(palace_art ALL DEPENDS ${art_outs})
 else()
   message(WARNING "rsvg-convert not found (Debian librsvg2-bin): the art is not built")

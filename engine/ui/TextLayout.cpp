@@ -130,6 +130,24 @@ void breakParagraph(const std::u32string& p, float maxWidth, const TextLayout::A
             k = j;
             while (k < units.size() && startsClosing(k)) ++k;
         }
+        // No character alone on the last line (with only its punctuation): one more comes down
+        // with it, when this line keeps two and the last line still fits.
+        auto restAlone = [&](size_t from) {
+            int n = 0;
+            float rw = 0;
+            for (size_t q = from; q < units.size(); ++q) {
+                rw += units[q].width;
+                // A Latin word alone is fine; a lone character is what looks broken.
+                if (units[q].kind != UnitKind::Space && !TextLayout::isClosingPunct(p[units[q].begin]))
+                    n += units[q].kind == UnitKind::Char ? 1 : 2;
+            }
+            return std::pair<int, float>{n, rw};
+        };
+        if (restAlone(k).first == 1 && k >= start + 3) {
+            size_t m = k - 1;
+            while (m > start + 1 && (startsClosing(m) || endsOpening(m - 1))) --m;
+            if (m >= start + 2 && !startsClosing(m) && !endsOpening(m - 1) && fits(restAlone(m).second, maxWidth)) k = m;
+        }
         emit(start, k);
         i = k;
     }

@@ -18,7 +18,7 @@ def card():
     body = group('card',
                  f'<rect id="shadow" x="4" y="8" width="112" height="108" rx="20" fill="{INK}" fill-opacity="0.2"/>',
                  f'<rect id="paper" x="4" y="4" width="112" height="108" rx="20" fill="url(#cardShade)" stroke="{GOLD}" stroke-width="3"/>',
-                 f'<rect id="innerLine" x="10" y="10" width="100" height="96" rx="14" fill="none" stroke="{RED}" stroke-opacity="0.35" stroke-width="1.5" stroke-dasharray="6 4"/>')
+                 f'<rect id="innerLine" x="10" y="10" width="100" height="96" rx="14" fill="none" stroke="{RED}" stroke-opacity="0.35" stroke-width="1.5"/>')  # solid: a dash would stretch with the slice
     return svg(120, 120, body, 'Demo card: paper 9-slice with 36 px corners', defs)
 
 
@@ -45,23 +45,42 @@ def close_button():
 
 
 def bubble(name, fill, stroke, tail_left):
-    # Body 120x96 with the tail in the lower corner of its side; 9-slice with 32 px borders.
+    # Body 120x96 with the tail by the top corner of its side; 9-slice with 32 px borders. The tail
+    # and the patch over its join stay inside the top border (rows 0-31): drawn lower, the
+    # stretched middle band would repeat them down the bubble as a seam.
     if tail_left:
         body_rect = f'<rect id="body" x="14" y="2" width="104" height="92" rx="22" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
-        tail = f'<path id="tail" d="M17 20 L3 30 L17 38 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
-        cover = f'<rect id="seam" x="15" y="19" width="5" height="20" fill="{fill}"/>'
+        tail = f'<path id="tail" d="M17 14 L3 22 L17 30 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
+        cover = f'<rect id="seam" x="15" y="13" width="5" height="18" fill="{fill}"/>'
     else:
         body_rect = f'<rect id="body" x="2" y="2" width="104" height="92" rx="22" fill="{fill}" stroke="{stroke}" stroke-width="2"/>'
-        tail = f'<path id="tail" d="M103 20 L117 30 L103 38 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
-        cover = f'<rect id="seam" x="100" y="19" width="5" height="20" fill="{fill}"/>'
+        tail = f'<path id="tail" d="M103 14 L117 22 L103 30 Z" fill="{fill}" stroke="{stroke}" stroke-width="2" stroke-linejoin="round"/>'
+        cover = f'<rect id="seam" x="100" y="13" width="5" height="18" fill="{fill}"/>'
     return svg(120, 96, group(name, body_rect, tail, cover),
                f'Chat bubble {name}: 9-slice, borders 32 px (tail inside the top-{"left" if tail_left else "right"} border)')
 
 
 def system_pill():
+    # Taller than its two 24 px borders, so the 9-slice has a middle band to stretch: with none,
+    # the stretched row is the seam between the halves and shows as a pale bar.
     body = group('systemPill',
-                 f'<rect id="body" x="1" y="1" width="118" height="46" rx="23" fill="{PALE_GOLD}" fill-opacity="0.9" stroke="{GOLD}" stroke-width="1.5"/>')
-    return svg(120, 48, body, 'System notice pill: pale gold, 9-slice with 24 px ends')
+                 f'<rect id="body" x="1" y="1" width="118" height="62" rx="23" fill="{PALE_GOLD}" fill-opacity="0.9" stroke="{GOLD}" stroke-width="1.5"/>')
+    return svg(120, 64, body, 'System notice pill: pale gold, 9-slice with 24 px ends')
+
+
+def highlight():
+    # White so that the template's colour tints it; its corners follow the card it lights.
+    body = group('highlight', '<rect id="body" x="0" y="0" width="96" height="96" rx="18" fill="#FFFFFF"/>')
+    return svg(96, 96, body, 'Rounded highlight laid over a card (tinted), 9-slice with 24 px corners')
+
+
+def switch_knob():
+    defs = rad('knobFace', [(0, RICE), (0.75, PAPER), (1, '#E8D8B8')], 0.4, 0.35, 0.7)
+    body = group('switchKnob',
+                 f'<circle id="shadow" cx="22" cy="24" r="18" fill="{INK}" fill-opacity="0.25"/>',
+                 f'<circle id="face" cx="22" cy="21" r="18" fill="url(#knobFace)" stroke="{DARK_GOLD}" stroke-width="2"/>',
+                 f'<circle id="innerRing" cx="22" cy="21" r="12" fill="none" stroke="{GOLD}" stroke-opacity="0.6" stroke-width="1.5"/>')
+    return svg(44, 44, body, 'Knob of the sound and music switches: a round paper disc with a gold ring', defs)
 
 
 def red_dot():
@@ -105,9 +124,9 @@ def tab_bar():
     body = group('tabBar',
                  f'<rect id="shadow" x="0" y="0" width="750" height="8" fill="{INK}" fill-opacity="0.12"/>',
                  '<rect id="plate" x="0" y="6" width="750" height="124" fill="url(#bar)"/>',
-                 f'<rect id="goldEdge" x="0" y="6" width="750" height="4" fill="{GOLD}"/>',
-                 group('dividers', *[f'<rect x="{x}" y="34" width="2" height="72" rx="1" fill="{GOLD}" fill-opacity="0.5"/>'
-                                     for x in (187, 374, 562)]))
+                 f'<rect id="goldEdge" x="0" y="6" width="750" height="4" fill="{GOLD}"/>')
+    # No dividers in the plate: it stretches to a wide window's width, and the menu places
+    # them between its tabs.
     return svg(750, 130, body, 'Tab bar at the bottom: paper plate with a gold top edge', defs)
 
 
@@ -314,7 +333,22 @@ def badge():
     return svg(256, 256, body, 'Demo badge: round gold badge with a red lantern', defs)
 
 
+# Nine-slice borders (left, bottom, right, top, in pixels), written beside the pictures: an
+# image drawn Sliced without a border of its own takes these, so a frame stays crisp at any size.
+BORDERS = {
+    'Images/ui/panel': [32, 32, 32, 32],
+    'Images/ui/btn_red': [44, 40, 44, 40], 'Images/ui/btn_red_pressed': [44, 40, 44, 40],
+    'Images/ui/btn_jade': [44, 40, 44, 40], 'Images/ui/btn_jade_pressed': [44, 40, 44, 40],
+    'Images/ui/bubble_role': [32, 32, 32, 32], 'Images/ui/bubble_player': [32, 32, 32, 32],
+    'Images/ui/system_pill': [24, 24, 24, 24],
+    'Images/ui/highlight': [24, 24, 24, 24],
+    'Images/Demo/card': [36, 36, 36, 36],
+}
+
+
 def main():
+    for rel, border in BORDERS.items():
+        write(rel + '.meta.json', '{"border": [%s]}\n' % ', '.join(str(b) for b in border))
     write('Images/ui/panel.svg', panel())
     write('Images/ui/btn_red.svg', pill('btnRed', '#C22A38', RED, DEEP_RED, False))
     write('Images/ui/btn_red_pressed.svg', pill('btnRedPressed', RED, DEEP_RED, '#5C0C18', True))
@@ -324,6 +358,8 @@ def main():
     write('Images/ui/bubble_role.svg', bubble('bubbleRole', PAPER, INK, True))
     write('Images/ui/bubble_player.svg', bubble('bubblePlayer', RICE, GOLD, False))
     write('Images/ui/system_pill.svg', system_pill())
+    write('Images/ui/knob.svg', switch_knob())
+    write('Images/ui/highlight.svg', highlight())
     write('Images/ui/reddot.svg', red_dot())
     write('Images/ui/scorebar_bg.svg', score_bar_bg())
     write('Images/ui/scorebar_fill.svg', score_bar_fill('scoreBarFill', '#D8404E', RED))

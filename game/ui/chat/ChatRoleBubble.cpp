@@ -16,9 +16,8 @@
 #include "game/ui/chat/ChatView.h"
 
 namespace {
-// Room the transcript takes below the voice button, per line of it.
-constexpr float kTranscriptTop = 140;
-constexpr float kTranscriptLine = 40;
+// Room below the transcript box, inside the bubble.
+constexpr float kTranscriptBottom = 20;
 }  // namespace
 
 void ChatRoleBubble::fill(const LeftConfig& cfg, ChatView* view) {
@@ -91,9 +90,19 @@ void ChatRoleBubble::onTurnTextClick(eng::Node*) {
     eng::Node* box = root->find("soundtext");
     if (!box || box->activeSelf()) return;
     box->setActive(true);
-    // The bubble makes room for the transcript.
-    const float need = kTranscriptTop + kTranscriptLine * static_cast<float>(std::max(1, chat::bubbleLines(config.label_talk))) + 20;
-    if (root->size().y < need) root->setSize({root->size().x, need});
-    if (eng::Node* text = box->find("text"))
+    eng::Node* text = box->find("text");
+    if (auto* t = text ? text->getComponent<eng::Text>() : nullptr) {
+        // The box takes every line of the transcript at its width (the label keeps its margins),
+        // and the bubble makes room for the box.
+        const float margin = box->size().y - text->size().y;
+        const std::string shown = t->text;
+        t->text = config.label_talk;
+        const float lines = static_cast<float>(std::max<size_t>(1, t->layout(text->size().x).size()));
+        t->text = shown;
+        box->setSize({box->size().x, std::max(box->size().y, margin + lines * t->lineHeight())});
+        const float need = -box->anchoredPosition.y + box->size().y + kTranscriptBottom;
+        if (root->size().y < need) root->setSize({root->size().x, need});
+    }
+    if (text)
         if (auto* tw = text->getComponent<TypewriterEffect>()) tw->StartTypeText(config.label_talk, 0);
 }

@@ -62,6 +62,9 @@ void TopLayer::readProps(const eng::Props& props) {
     IView::readProps(props);
     _homePos = props.getVec2("_homePos", _homePos);
     _gamePos = props.getVec2("_gamePos", _gamePos);
+    _gameGroupPos = props.getVec2("_gameGroupPos", _gameGroupPos);
+    _gameRewardPos = props.getVec2("_gameRewardPos", _gameRewardPos);
+    _gameGroupScale = props.getFloat("_gameGroupScale", _gameGroupScale);
     // The piece's model is a node description kept in the view's own values; its pictures
     // were loaded with the template.
     if (props.has("gameObjGold") && props.json()["gameObjGold"].is_object()) {
@@ -109,6 +112,8 @@ void TopLayer::onFirstShown() {
     }
     if (eng::Node* lottery = btnLottery.get()) {
         _displayGb = eng::Weak<eng::Node>(lottery->parent());
+        if (eng::Node* group = lottery->parent()) _homeGroupPos = group->anchoredPosition, _homeGroupAnchor = group->anchorMin;
+        if (eng::Node* reward = btnOnLineReward.get()) _homeRewardPos = reward->anchoredPosition;
         if (eng::Node* group = _displayGb.get())
             if (auto* rot = group->getComponentInChildren<ButtonRotate>(true)) buttonRotate = eng::Weak<ButtonRotate>(rot);
     }
@@ -232,14 +237,29 @@ void TopLayer::setCounterPos(eng::Vec2 p) {
     if (eng::Node* n = btnGoldRect.get()) n->anchoredPosition = p;
 }
 
+void TopLayer::placeGroup(bool inMenu) {
+    eng::Node* group = _displayGb.get();
+    if (!group) return;
+    const eng::Vec2 anchor = inMenu ? eng::Vec2{0, 1} : _homeGroupAnchor;
+    group->setAnchors(anchor, anchor);
+    group->anchoredPosition = inMenu ? _gameGroupPos : _homeGroupPos;
+    const float k = inMenu ? _gameGroupScale : 1.0f;
+    group->localScale = {k, k, 1};
+    if (eng::Node* reward = btnOnLineReward.get()) reward->anchoredPosition = inMenu ? _gameRewardPos : _homeRewardPos;
+}
+
 void TopLayer::OnOpenUI(const events::ViewOpened& e) {
     _hiddenForOpen = false;
+    applyGroup();
     const int vid = e.uid;
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(false);
     } else if (vid == static_cast<int>(VID::MainMenu)) {
         setCounterPos(_gamePos);
+        placeGroup(true);
         _isGameUIOpen = true;
+    } else if (vid == static_cast<int>(VID::ChatView)) {
+        setCounterPos(_gamePos);  // clear of the chat's title, whoever opened it
     }
 }
 
@@ -247,13 +267,21 @@ void TopLayer::OnCloseUI(const events::ViewClosed& e) {
     // The closer names itself in its close list (the main menu, the palace, the cases); other
     // closes leave the bar as it is.
     const int vid = e.list.typeAt(0) == fw::ArgValue::Type::Int ? e.list.getInt(0) : static_cast<int>(VID::UINone);
+    // A chat still open keeps the counter clear of its title (the chat closes the menu below it,
+    // and a chat closing after another one opened ends its animation later).
+    auto* vm = fw::ViewMgr::Instance();
+    const bool chatOpen = vm && vm->openLayers().count(static_cast<int>(VID::ChatView));
     if (vid == static_cast<int>(VID::UICaseSelect) || vid == static_cast<int>(VID::BuildPalace)) {
         if (eng::Node* n = btnGoldRect.get()) n->setActive(true);
-    } else if (vid == static_cast<int>(VID::MainMenu)) {
-        setCounterPos(_homePos);
+    } else if (vid == static_cast<int>(VID::MainMenu) || e.uid == static_cast<int>(VID::MainMenu)) {
+        // Also when the menu went without naming itself: the bar cannot stay in a menu that is gone.
+        setCounterPos(chatOpen ? _gamePos : _homePos);
+        placeGroup(false);
         _isGameUIOpen = false;
     }
+    if (e.uid == static_cast<int>(VID::ChatView) && !_isGameUIOpen && !chatOpen) setCounterPos(_homePos);
     if (homeOnTop()) ShowHomeBar();
+    applyGroup();
 }
 
 void TopLayer::OnOpenFailed(const events::ViewOpenFailed& e) {
@@ -276,23 +304,45 @@ bool TopLayer::homeOnTop() {
     return true;
 }
 
+bool TopLayer::popupOpen() {
+    auto* vm = fw::ViewMgr::Instance();
+    if (!vm) return false;
+    for (const auto& [uid, layer] : vm->openLayers()) {
+        if (uid == static_cast<int>(VID::HomePage) || uid == static_cast<int>(VID::MainMenu) || uid == static_cast<int>(VID::TopLayer) ||
+            uid == static_cast<int>(VID::TouchLayer))
+            continue;
+        const auto l = static_cast<OrderLayer>(layer);
+        if (l != OrderLayer::Main && l != OrderLayer::tip && l != OrderLayer::tip2 && l != OrderLayer::top && l != OrderLayer::Log) return true;
+    }
+    return false;
+}
+
+void TopLayer::applyGroup() {
+    eng::Node* group = _displayGb.get();
+    if (!group) return;
+    const bool show = _groupWanted && !popupOpen();
+    if (group->activeSelf() == show) return;
+    group->setActive(show);
+    if (ButtonRotate* rot = buttonRotate.get()) {
+        if (show) rot->PlayAnimation();
+        else rot->PauseAnimation();
+    }
+}
+
 void TopLayer::ShowHomeBar() {
-    if (eng::Node* group = _displayGb.get(); group && !group->activeSelf()) DisplayObject(events::DisplayObject{true});
+    if (!_groupWanted) DisplayObject(events::DisplayObject{true});
     setCounterPos(_homePos);
+    placeGroup(false);
     _isGameUIOpen = false;
     if (eng::Node* n = btnGoldRect.get()) n->setActive(true);
 }
 
 void TopLayer::DisplayObject(const events::DisplayObject& e) {
     const bool show = e.show;
-    eng::Node* group = _displayGb.get();
-    if (!show && group && group->activeSelf()) _hiddenForOpen = true;
+    if (!show && _groupWanted) _hiddenForOpen = true;
     if (show) _hiddenForOpen = false;
-    if (group && group->activeSelf() != show) group->setActive(show);
-    if (ButtonRotate* rot = buttonRotate.get()) {
-        if (show) rot->PlayAnimation();
-        else rot->PauseAnimation();
-    }
+    _groupWanted = show;
+    applyGroup();
 }
 
 void TopLayer::OnRefreshLanguage() {

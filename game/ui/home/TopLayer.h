@@ -42,12 +42,20 @@ public:
     int _curTeTargetGoldNum = 0;
     eng::Vec2 _homePos{0, -120};
     eng::Vec2 _gamePos{0, -120};
+    // Where the side buttons sit while the messenger is open: side by side, smaller, in the bar's
+    // empty left part, so that they cover no row of the message list (anchored at the top left).
+    eng::Vec2 _gameGroupPos{84, -60};
+    eng::Vec2 _gameRewardPos{180, 0};  // the online reward beside the wheel, in the group
+    float _gameGroupScale = 0.75f;
+    // Their home place, as the template put them.
+    eng::Vec2 _homeGroupPos, _homeGroupAnchor{1, 1}, _homeRewardPos;
     bool isGetReward = false;
     std::int64_t onlinetime = 0;
     eng::Weak<eng::Node> _displayGb;
     eng::Weak<ButtonRotate> buttonRotate;
     bool _isGameUIOpen = false;
     bool _hiddenForOpen = false;  // the side buttons were hidden for a view that has not opened yet
+    bool _groupWanted = true;     // what the last DisplayObject asked for; a popup above hides it anyway
     std::string tipsText, tipsText2;
 
     // Pieces 1..14 carry a / 15 each and piece 15 the rest.
@@ -71,6 +79,9 @@ public:
     void OnOpenFailed(const events::ViewOpenFailed& e);
     // Whether the home page is the screen on top (only the bar, tips and loading above it).
     static bool homeOnTop();
+    // Whether a view the side buttons would cover is open (anything but the home page, the
+    // messenger, the bar's own layers, tips and toasts): the buttons hide while it is.
+    static bool popupOpen();
     // The bar as the home page shows it: side buttons, counter in its home place.
     void ShowHomeBar();
     void DisplayObject(const events::DisplayObject& e);
@@ -91,6 +102,10 @@ private:
     void OnPieceLanded(eng::Node* piece, int share, const std::shared_ptr<int>& landed);
     void setGoldText(int value);
     void setCounterPos(eng::Vec2 p);
+    // Shows the side buttons when they are wanted and no popup is open, with their wiggle.
+    void applyGroup();
+    // The side buttons in their home place or in the messenger's bar.
+    void placeGroup(bool inMenu);
     int rewardOf(int level) const;
     int minutesOf(int level) const;
     eng::Node* pieceFactory(eng::Node* parent) const;

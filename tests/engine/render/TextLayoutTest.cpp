@@ -37,7 +37,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BreakCase{"AnyChineseCharacterMayBreak", "你好世界", 20, {"你好", "世界"}},
         BreakCase{"WidthExactlyFitting", "你好世界", 40, {"你好世界"}},
-        BreakCase{"JustUnderFitting", "你好世界", 39.9f, {"你好世", "界"}},
+        BreakCase{"JustUnderFitting", "你好世界你", 39.9f, {"你好世", "界你"}},
+        BreakCase{"NoCharacterAloneOnTheLastLine", "观看视频获得", 50, {"观看视频", "获得"}},
+        BreakCase{"NorOneWithOnlyItsPunctuation", "要撤回重选吗？", 60, {"要撤回重", "选吗？"}},
+        BreakCase{"ALoneCharacterStaysWhenTheLineWouldKeepOne", "观看视", 20, {"观看", "视"}},
+        BreakCase{"ALatinWordMayStandAlone", "你好世界 ok", 40, {"你好世界", "ok"}},
         BreakCase{"CommaNeverStartsALine", "你好，世界", 20, {"你", "好，", "世界"}},
         BreakCase{"FullStopNeverStartsALine", "他说。好", 20, {"他", "说。", "好"}},
         BreakCase{"ClosingRunPullsOneCharacter", "我们走了。」好", 40, {"我们走", "了。」好"}},

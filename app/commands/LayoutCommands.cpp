@@ -1,0 +1,90 @@
+#include "app/commands/LayoutCommands.h"
+
+#include <cmath>
+#include <string>
+
+#include "app/GameBoot.h"
+#include "app/ScenarioRunner.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutCheck.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+namespace {
+using OJson = nlohmann::ordered_json;
+
+// Paths below the UI root, as `tap` takes them.
+std::string pathBelowRoot(const eng::Node* n) {
+    std::string path;
+    for (; n && n->parent(); n = n->parent()) path = path.empty() ? n->name() : n->name() + "/" + path;
+    return path;
+}
+
+float rounded(float v) { return std::round(v * 10) / 10; }
+
+void addNode(const eng::Node* n, OJson& out) {
+    OJson row = OJson::object();
+    row["path"] = pathBelowRoot(n);
+    row["active"] = n->activeInHierarchy();
+    const eng::Rect r = eng::worldBounds(n);
+    row["rect"] = {rounded(r.x), rounded(r.y), rounded(r.w), rounded(r.h)};
+    if (auto* t = n->getComponent<eng::Text>()) row["text"] = t->text;
+    if (auto* img = n->getComponent<eng::Image>()) row["image"] = img->sprite ? img->sprite->address : std::string();
+    out.push_back(std::move(row));
+    for (int i = 0; i < n->childCount(); ++i) addNode(n->child(i), out);
+}
+
+std::string joined(const std::vector<std::string>& parts) {
+    std::string all;
+    for (const auto& p : parts) all += (all.empty() ? "" : "; ") + p;
+    return all;
+}
+
+}  // namespace
+
+void addLayoutCommands(ScenarioRunner& runner) {
+    runner.addCommand("expect-layout", [](auto&, auto&) -> std::string {
+        std::vector<std::string> faults;
+        for (const eng::LayoutFault& f : eng::checkLayout()) faults.push_back(f.message);
+        if (faults.empty()) return "";
+        return "expect-layout: expected every label inside its box and clear of the others, got " +
+               std::to_string(faults.size()) + " fault(s): " + joined(faults);
+    });
+    // The same faults as log lines, without failing: for looking over a screen while fixing it.
+    runner.addCommand("print-layout", [](auto&, auto&) -> std::string {
+        for (const eng::LayoutFault& f : eng::checkLayout()) eng::Log::info("layout: " + f.message);
+        return "";
+    });
+    runner.addCommand("expect-clear", [](auto& a, auto&) -> std::string {
+        if (a.empty()) return "expected arguments PATH, got none";
+        eng::Node* root = gameUiRoot();
+        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
+        if (!n || n == root) return "expected a node at \"" + a[0] + "\", got none";
+        if (!n->activeInHierarchy()) return "expected \"" + a[0] + "\" to be active, got inactive";
+        const auto over = eng::drawnOver(n);
+        if (over.empty()) return "";
+        return "expected nothing drawn over \"" + a[0] + "\", got " + joined(over);
+    });
+    // The picture a node shows (its sprite's address, "" for a plain rectangle): art a player
+    // would see as unfinished, such as a white square for a knob, is caught by name.
+    runner.addCommand("expect-picture", [](auto& a, auto&) -> std::string {
+        if (a.size() < 2) return "expected arguments PATH PICTURE, got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node* root = gameUiRoot();
+        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
+        auto* img = n && n != root ? n->getComponent<eng::Image>() : nullptr;
+        if (!img) return "expected a picture at \"" + a[0] + "\", got none";
+        const std::string got = img->sprite ? img->sprite->address : std::string();
+        if (got.size() >= a[1].size() && got.compare(got.size() - a[1].size(), a[1].size(), a[1]) == 0) return "";
+        return "expected \"" + a[0] + "\" to show " + a[1] + ", got " + (got.empty() ? std::string("a plain rectangle") : got);
+    });
+    runner.addDumpSection("nodes", [] {
+        OJson out = OJson::array();
+        if (eng::Node* root = gameUiRoot())
+            for (int i = 0; i < root->childCount(); ++i) addNode(root->child(i), out);
+        return out;
+    });
+}
+
+}  // namespace app
