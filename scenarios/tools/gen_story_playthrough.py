@@ -221,7 +221,13 @@ def write(rel, cmds):
     path = os.path.join(ROOT, rel)
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(cmds) + '\n')
+        # Every settled frame is checked as a player sees it: text in its box, nothing over it.
+        checked = []
+        for c in cmds:
+            checked.append(c)
+            if c == 'settle':
+                checked.append('expect-layout')
+        f.write('\n'.join(checked) + '\n')
 
 
 def main():
