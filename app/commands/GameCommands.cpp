@@ -3,10 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/App.h"
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
+#include "app/commands/RandomPlayCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
@@ -123,6 +125,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addChatCommands(runner);
     addRunCommands(runner);
     addInvariantCommands(runner);
+    addRandomPlayCommands(app, runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";
