@@ -1,7 +1,10 @@
 #include "app/commands/InvariantCommands.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "app/ScenarioRunner.h"
 #include "app/commands/VidNames.h"
@@ -31,8 +34,28 @@ std::string storedMatches(Record* r) {
     if (!text && fw::CacheUtils::hasKey(key)) return key + " is not stored as text";
     if (!text) return "";  // a new record that has not changed yet is not written
     if (fw::LocalDataStore::hasUnsaved()) return "";  // a full disk: memory is ahead on purpose
-    if (*text != rec::writeText(r->GetData())) return key + " stored differs from the record in memory";
-    return "";
+    const std::string memory = rec::writeText(r->GetData());
+    if (*text == memory) return "";
+    auto stored = nlohmann::json::parse(*text, nullptr, false), held = nlohmann::json::parse(memory, nullptr, false);
+    if (stored.is_discarded() || held.is_discarded()) return key + " stored differs from the record in memory";
+    // The message list sorts the player's role list itself, newest first, and the next operation
+    // saves it so: the order of the roles alone may differ until then.
+    for (auto* j : {&stored, &held})
+        if (j->contains("RoleList") && (*j)["RoleList"].is_array())
+            std::stable_sort((*j)["RoleList"].begin(), (*j)["RoleList"].end(),
+                             [](const auto& a, const auto& b) { return a.value("RoleId", 0) < b.value("RoleId", 0); });
+    if (stored == held) return "";
+    // Name the members that differ, so that a failing run says which change was not saved.
+    std::string where;
+    int shown = 0;
+    for (const auto& op : nlohmann::json::diff(stored, held)) {
+        if (shown++ == 4) break;
+        const std::string path = op.value("path", std::string());
+        const nlohmann::json::json_pointer ptr(path);
+        where += (where.empty() ? " at " : ", ") + path + " (stored " + (stored.contains(ptr) ? stored.at(ptr).dump() : "nothing") +
+                 ", in memory " + (held.contains(ptr) ? held.at(ptr).dump() : "nothing") + ")";
+    }
+    return key + " stored differs from the record in memory" + where;
 }
 
 // What the record's own load-time repair would change: a played record needs none of it.
