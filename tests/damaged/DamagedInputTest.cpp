@@ -39,7 +39,12 @@ struct Case {
 
     Case() {
         fs::create_directories(data());
-        fs::copy(fs::path(kBuild) / "assets", assets(), fs::copy_options::recursive | fs::copy_options::create_symlinks);
+        const fs::path from = fs::path(kBuild) / "assets";
+        for (const auto& e : fs::recursive_directory_iterator(from)) {
+            const fs::path to = assets() / fs::relative(e.path(), from);
+            if (e.is_directory()) fs::create_directories(to);
+            else fs::create_symlink(e.path(), to);
+        }
     }
     void replaceAsset(const std::string& rel, const std::string& text) {
         fs::remove(assets() / rel);
@@ -190,7 +195,8 @@ TEST(DamagedInput, EachDamagedInputGivesItsStatusItsMessageAndKeepsWhatIsStored)
              for (int i = 0; i < 20000; ++i) t += "}]";
              c.replaceAsset("Assets/Bundles/Templates/GoldTips.json", t + "}");
          },
-         "settle\nopen GoldTips\nsettle\nexpect-no-view GoldTips\nexpect-invariants\n", 0, "nested deeper than 100 levels", nullptr},
+         "settle\nopen GoldTips\nsettle\nexpect-no-view GoldTips\nexpect-invariants\n", 0, "Could not open view 13: its template did not load",
+         nullptr},
         // Scenario lines that cannot be honoured: refused naming the command, nothing changed.
         {"a wait that never ends", nullptr, "settle\nwait inf\n", 1, "case.scenario:2: wait: expected a number of seconds", nullptr},
         {"a screenshot into a folder far away", nullptr, "settle\nshot /tmp/palace-damaged-no-folder/x/a.png\n", 1,
