@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -12,6 +13,8 @@
 #include "app/commands/VidNames.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/mgr/ViewEvents.h"
 #include "framework/mgr/ViewMgr.h"
 #include "framework/utils/CacheUtils.h"
 #include "game/config/RoleState.h"
@@ -31,7 +34,21 @@ std::set<std::string>& seen() {
     return names;
 }
 
+// Follows the view manager's open announcements, so that screens open only for a moment (a
+// loading cover, a toast) count too. The bus is made anew at each start: the token, held by the
+// bus's copy of the listener, tells when to listen again.
+void followOpenings() {
+    static std::weak_ptr<int> listening;
+    auto* bus = fw::ObserverMgr::Instance();
+    if (!bus || !listening.expired()) return;
+    auto token = std::make_shared<int>(0);
+    listening = token;
+    bus->AddEventListener<fw::ViewOpened>(
+        fw::Listener::fromLambda(nullptr, [token](const fw::ViewOpened& e) { seen().insert(vidName(e.uid)); }));
+}
+
 void noteOpenViews() {
+    followOpenings();
     auto* views = fw::ViewMgr::Instance();
     if (!views) return;
     for (auto& [vid, weak] : views->uistatck)
