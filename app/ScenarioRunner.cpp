@@ -219,6 +219,21 @@ void ScenarioRunner::addEngineCommands() {
         _host.restart();
         return "";
     });
+    addCommand("tolerant", [this](auto& a, auto&) -> std::string {
+        if (a.size() != 1 || (a[0] != "on" && a[0] != "off")) return "tolerant: expected on or off, got " + std::to_string(a.size()) + " argument(s)";
+        _tolerant = a[0] == "on";
+        return "";
+    });
+}
+
+bool ScenarioRunner::mayTolerate(const std::string& command) const {
+    // Only the player's own actions: a tap on a button that has gone is what random play does
+    // all the time. An expectation that fails always ends the run.
+    static const char* const kActions[] = {"tap", "drag", "reply", "key", "open", "tap-any", "reply-best", "chat-next"};
+    if (!_tolerant || _depth != 1) return false;
+    for (const char* a : kActions)
+        if (command == a) return true;
+    return false;
 }
 
 nlohmann::ordered_json ScenarioRunner::dump() const {
@@ -229,6 +244,12 @@ nlohmann::ordered_json ScenarioRunner::dump() const {
 }
 
 int ScenarioRunner::runText(const std::string& name, const std::string& text) {
+    // A command may run lines of its own (`reply` taps); their failures are the command's.
+    struct Depth {
+        int& d;
+        explicit Depth(int& v) : d(++v) {}
+        ~Depth() { --d; }
+    } depth(_depth);
     std::istringstream in(text);
     std::string line;
     int lineNo = 0;
@@ -247,7 +268,10 @@ int ScenarioRunner::runText(const std::string& name, const std::string& text) {
         auto it = _commands.find(cmd);
         if (it == _commands.end()) err = "expected a command, got " + inQuotes(cmd);
         else err = it->second(words, rest);
-        if (!err.empty()) {
+        if (!err.empty() && mayTolerate(cmd)) {
+            ++_tolerated;
+            eng::Log::info("tolerated " + name + ":" + std::to_string(lineNo) + ": " + err);
+        } else if (!err.empty()) {
             _lastError = name + ":" + std::to_string(lineNo) + ": " + err;
             return 1;
         }

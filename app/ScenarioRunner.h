@@ -33,6 +33,9 @@ public:
     // Runs lines from memory (tests); `name` stands for the file name in messages.
     int runText(const std::string& name, const std::string& text);
     const std::string& lastError() const { return _lastError; }
+    // Failed actions let go by `tolerant on` (random play): a failed tap, drag, reply, key or
+    // open is logged as "tolerated FILE:LINE: ..." and the run goes on.
+    int toleratedCount() const { return _tolerated; }
 
     nlohmann::ordered_json dump() const;
     static std::vector<std::string> splitWords(const std::string& line);
@@ -42,10 +45,14 @@ public:
 
 private:
     void addEngineCommands();
+    bool mayTolerate(const std::string& command) const;
     RunnerHost& _host;
     std::map<std::string, Command> _commands;
     std::vector<std::pair<std::string, DumpSection>> _dump;
     std::string _lastError;
+    bool _tolerant = false;
+    int _depth = 0;
+    int _tolerated = 0;
 };
 
 }  // namespace app

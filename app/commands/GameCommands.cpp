@@ -9,6 +9,7 @@
 #include "app/commands/ChatCommands.h"
 #include "app/commands/InvariantCommands.h"
 #include "app/commands/LayoutCommands.h"
+#include "app/commands/RandomPlayCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
@@ -128,6 +129,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
     addInvariantCommands(runner);
     addScriptCommands(runner, app);
     addLayoutCommands(runner);
+    addRandomPlayCommands(app, runner);
     runner.addCommand("demo", [](auto&, auto&) -> std::string {
         eng::World::get().loadScene(EngineDemo::kScene);
         return "";

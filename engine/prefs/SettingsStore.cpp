@@ -126,7 +126,9 @@ bool isOurSchema(sqlite3* db, std::string& why) {
     return true;
 }
 
-bool diskFull(sqlite3* db) { return db && (sqlite3_errcode(db) & 0xff) == SQLITE_FULL; }
+// A full disk shows as SQLITE_FULL on the store itself, but as an I/O error when the write that
+// found no room was the shared-memory index of the log (opening a store that is already there).
+bool diskFull(sqlite3* db) { return db && ((sqlite3_errcode(db) & 0xff) == SQLITE_FULL || sqlite3_system_errno(db) == ENOSPC); }
 }  // namespace
 
 bool SettingsStore::refuse(const std::string& what) {

@@ -62,6 +62,7 @@ public:
         if (_data) return *_data;
         bool isNew = true;
         bool repaired = false;
+        bool replaced = false;  // a damaged record kept aside: the new one is stored in its place
         auto text = LocalDataStore::read(saveKey());
         if (text && !text->empty()) {
             T loaded{};
@@ -79,14 +80,15 @@ public:
                 Repair(*_data, fixes);
                 if (!fixes.empty()) repaired = keptRepaired(fixes, LocalDataStore::keepDamaged(saveKey(), *text));
             } else {
-                keepAside(error, LocalDataStore::keepDamaged(saveKey(), *text));
+                replaced = keepAside(error, LocalDataStore::keepDamaged(saveKey(), *text));
             }
         } else if (!text && LocalDataStore::holdsNonText(saveKey())) {
-            keepAside("the stored value is not text", LocalDataStore::keepDamagedValue(saveKey()));
+            replaced = keepAside("the stored value is not text", LocalDataStore::keepDamagedValue(saveKey()));
         }
         if (!_data) _data = std::make_unique<T>(CreateData());
         InitData(isNew);
-        if (repaired) SaveData();
+        // Stored at once, so that the next start neither finds the damage again nor makes another copy.
+        if (repaired || replaced) SaveData();
         return *_data;
     }
 
@@ -157,15 +159,18 @@ private:
     }
 
     // A damaged stored record starts a new one only once its copy is safe under `backup`.
-    void keepAside(const std::string& error, const std::optional<std::string>& backup) {
+    // True when the damaged record was copied aside (and may be written over).
+    bool keepAside(const std::string& error, const std::optional<std::string>& backup) {
         if (backup) {
             eng::Log::error("Save record " + saveKey() + " is damaged (" + error + "); kept it as " + *backup +
                             " and started a new record");
+            return true;
         } else {
             // Without a backup, writing would lose the only copy: keep it and do not save.
             _saveBlocked = true;
             eng::Log::error("Save record " + saveKey() + " is damaged (" + error +
                             ") and could not be backed up; this run will not overwrite it");
+            return false;
         }
     }
 

@@ -1,6 +1,7 @@
 #include "game/datas/ChatRules.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "game/config/Config.h"
 #include "game/config/RoleState.h"
@@ -9,12 +10,13 @@
 
 namespace chat {
 
-bool isFinalQuestion(const TalkContent& talk, int index) { return index + 1 == talk.end_index; }
+// Sums in 64 bits: a hostile record may hold any int, and an overflow must not decide a rule.
+bool isFinalQuestion(const TalkContent& talk, int index) { return std::int64_t{index} + 1 == talk.end_index; }
 
 bool isLost(const TalkContent& talk, int lover) { return lover < talk.pass_score; }
 
 bool finalAnswered(const TalkContent& talk, const TalkRecordData& last) {
-    return last.Index + 1 >= talk.end_index && last.Choose != -1;
+    return std::int64_t{last.Index} + 1 >= talk.end_index && last.Choose != -1;
 }
 
 bool isFinished(const TalkContent& talk, const TalkRecordData& last) {
@@ -33,7 +35,8 @@ bool offersTakeBack(const TalkContent& talk, const TalkListData& data, int roleI
     constexpr int kTakeBackLastIndex = 8;
     if (roleId == Config::FirstRole[0]) return false;
     const ChooseList* reply = replyOf(talk, index, choose);
-    return reply && index + 2 != data.lost_index && index + 2 != data.win_index && index <= kTakeBackLastIndex &&
+    const std::int64_t line = std::int64_t{index} + 2;  // 1-based number of the line after this one
+    return reply && line != data.lost_index && line != data.win_index && index <= kTakeBackLastIndex &&
            reply->score <= kTakeBackScore;
 }
 
@@ -50,20 +53,20 @@ const ChooseList* replyOf(const TalkContent& talk, int index, int choose) {
 
 int nextLineIndex(const TalkContent* talk, const TalkListData* data) {
     if (!talk || !data) return -1;
-    int next = 0;
+    std::int64_t next = 0;
     if (!data->TalkRecord.empty()) {
         const TalkRecordData& last = data->TalkRecord.back();
         if (isFinalQuestion(*talk, last.Index)) {
-            next = isLost(*talk, data->Lover) ? talk->lost_index - 1 : talk->win_index - 1;
+            next = std::int64_t{isLost(*talk, data->Lover) ? talk->lost_index : talk->win_index} - 1;
         } else if (last.Choose == -1) {
-            next = last.Index + 1;
+            next = std::int64_t{last.Index} + 1;
         } else {
             const ChooseList* reply = replyOf(*talk, last.Index, last.Choose);
             if (!reply) return -1;
-            next = reply->go_to == 0 ? last.Index + 1 : reply->go_to;
+            next = reply->go_to == 0 ? std::int64_t{last.Index} + 1 : reply->go_to;
         }
     }
-    return lineOf(*talk, next) ? next : -1;
+    return next >= 0 && next < static_cast<std::int64_t>(talk->talk_list.size()) ? static_cast<int>(next) : -1;
 }
 
 int utf16Length(const std::string& utf8) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/core/Log.h"
 #include "game/config/Events.h"
 #include "game/datas/ChatRules.h"
@@ -345,3 +347,42 @@ TEST_F(ChatRules, HelpMarksTheLastLineFirstThenSecond) {
 }
 
 }  // namespace
+
+// A hostile record may hold any int: the rules reckon past the ends of int without overflowing
+// (the sanitizer build stops on an overflow), and never point outside the talk.
+TEST(ChatRulesAtIntLimits, NextLineAndEndsStayInsideTheTalk) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    TalkContent talk;
+    talk.talk_list.resize(3);
+    talk.talk_list[0].choose_list.resize(2);
+    talk.talk_list[0].choose_list[0].go_to = kMax;
+    struct Case {
+        int endIndex, winIndex, lostIndex, index, choose;
+        int next;
+    };
+    const Case cases[] = {
+        {kMax, 0, 0, kMax, -1, -1},   // the line after the last int
+        {kMin, kMin, kMin, kMax, 0, -1},
+        {0, kMin, kMin, -1, 5, -1},   // the final question, then a won line before the first
+        {1, kMax, kMax, 0, 0, -1},    // won line past the last int
+        {1, 2, 3, 0, 0, 1},           // an ordinary win goes to line 2 (index 1)
+        {5, 0, 0, 0, 0, -1},          // a reply whose go_to is far past the talk
+        {5, 0, 0, 0, 1, 1},
+    };
+    for (const Case& c : cases) {
+        talk.end_index = c.endIndex;
+        talk.win_index = c.winIndex;
+        talk.lost_index = c.lostIndex;
+        TalkListData data;
+        data.win_index = c.winIndex;
+        data.lost_index = c.lostIndex;
+        TalkRecordData last;
+        last.Index = c.index;
+        last.Choose = c.choose;
+        data.TalkRecord.push_back(last);
+        EXPECT_EQ(chat::nextLineIndex(&talk, &data), c.next) << c.index << " " << c.choose;
+        // Asked for their reckoning alone: an overflow in them stops the sanitizer build.
+        chat::finalAnswered(talk, last);
+        chat::offersTakeBack(talk, data, 2, c.index, c.choose);
+    }
+}

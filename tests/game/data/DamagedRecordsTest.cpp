@@ -25,6 +25,12 @@ TEST_F(DamagedRecords, ValueThatIsNotTextIsKeptAsideNotOverwritten) {
     EXPECT_EQ(u.GetData().gold, 40);
     EXPECT_EQ(_store.findInt(backupKey()), 123456);
     EXPECT_TRUE(eng::Log::contains("Save record UserData is damaged (the stored value is not text); kept it as " + backupKey()));
+    // The new record takes the key at once: a second start finds no damage and makes no copy.
+    EXPECT_TRUE(_store.findString("UserData"));
+    eng::Log::clear();
+    UserData again;
+    EXPECT_EQ(again.GetData().gold, 40);
+    EXPECT_FALSE(eng::Log::contains("is damaged"));
 }
 
 // Bytes (a BLOB) under a record key, written by another program on the same file.

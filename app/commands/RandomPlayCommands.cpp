@@ -1,0 +1,187 @@
+#include "app/commands/RandomPlayCommands.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/RunnerHost.h"
+#include "app/ScenarioRunner.h"
+#include "app/commands/VidNames.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "framework/mgr/ObserverMgr.h"
+#include "framework/mgr/ViewEvents.h"
+#include "framework/mgr/ViewMgr.h"
+#include "framework/utils/CacheUtils.h"
+#include "game/config/RoleState.h"
+#include "game/config/VID.h"
+#include "game/datas/ChatRules.h"
+#include "game/datas/UserRunData.h"
+#include "game/excel/TalkContent.h"
+#include "game/mgr/UserSaveUtil.h"
+#include "game/ui/chat/ChatView.h"
+
+namespace app {
+namespace {
+
+// Screens seen open by the commands below; kept over restarts, as a run's whole tally.
+std::set<std::string>& seen() {
+    static std::set<std::string> names;
+    return names;
+}
+
+// Follows the view manager's open announcements, so that screens open only for a moment (a
+// loading cover, a toast) count too. The bus is made anew at each start: the token, held by the
+// bus's copy of the listener, tells when to listen again.
+void followOpenings() {
+    static std::weak_ptr<int> listening;
+    auto* bus = fw::ObserverMgr::Instance();
+    if (!bus || !listening.expired()) return;
+    auto token = std::make_shared<int>(0);
+    listening = token;
+    bus->AddEventListener<fw::ViewOpened>(
+        fw::Listener::fromLambda(nullptr, [token](const fw::ViewOpened& e) { seen().insert(vidName(e.uid)); }));
+}
+
+void noteOpenViews() {
+    followOpenings();
+    auto* views = fw::ViewMgr::Instance();
+    if (!views) return;
+    for (auto& [vid, weak] : views->uistatck)
+        if (weak.get()) seen().insert(vidName(vid));
+}
+
+bool clickable(const eng::Node* n) {
+    for (const auto& c : n->components())
+        if (c->catchesPointer() && (c->pointerMask() & eng::Component::PClick)) return true;
+    return false;
+}
+
+eng::Vec2 centre(eng::Node* n) {
+    const eng::Rect r = n->localRect();
+    return n->localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
+}
+
+// Buttons a player can press now: shown, and the topmost thing under their centre.
+void collect(RunnerHost& host, eng::Node* n, std::vector<eng::Node*>& out) {
+    if (!n->activeInHierarchy()) return;
+    if (clickable(n)) {
+        eng::Node* hit = host.hitTest(centre(n));
+        if (hit && (hit == n || n->isAncestorOf(hit))) out.push_back(n);
+    }
+    for (int i = 0; i < n->childCount(); ++i) collect(host, n->child(i), out);
+}
+
+ChatView* openChat() {
+    auto* vm = fw::ViewMgr::Instance();
+    auto* view = vm ? dynamic_cast<ChatView*>(vm->openView(static_cast<int>(VID::ChatView))) : nullptr;
+    return view && view->isOpened() ? view : nullptr;
+}
+
+// The role to talk with next: one waiting for the player first, else one still typing, else one
+// whose talk was lost; a role whose talk was won waits for the story to go on elsewhere.
+const RoleData* nextRole(UserData& user) {
+    const RoleData* pick = nullptr;
+    int rank = 0;
+    for (const RoleData& r : user.GetRoleList()) {
+        const int mine = chat::awaitsPlayer(r.State) ? 3 : r.State == RoleState::reply ? 2 : r.State == RoleState::STATE_DEFEAT ? 1 : 0;
+        if (mine > rank) {
+            rank = mine;
+            pick = &r;
+        }
+    }
+    return pick;
+}
+
+// What is stored now (a completed save): chat lines delivered, replies given and talks won.
+std::string storedProgress() {
+    auto text = fw::CacheUtils::getData("UserData");
+    if (!text) return "saved lines 0 replies 0 won 0";
+    UserRunData d;
+    rec::Notes notes;
+    if (!rec::readText(*text, d, notes)) return "saved unreadable";
+    long lines = 0, replies = 0, won = 0;
+    for (const RoleData& r : d.RoleList)
+        for (const TalkListData& t : r.TalkList) {
+            lines += static_cast<long>(t.TalkRecord.size());
+            for (const TalkRecordData& l : t.TalkRecord) replies += l.Choose != -1 ? 1 : 0;
+            won += t.MaxLover > 0 ? 1 : 0;
+        }
+    return "saved lines " + std::to_string(lines) + " replies " + std::to_string(replies) + " won " + std::to_string(won);
+}
+
+}  // namespace
+
+void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
+    runner.addCommand("tap-any", [&host](auto& a, auto&) -> std::string {
+        unsigned long pick = 0;
+        if (a.empty() || std::from_chars(a[0].data(), a[0].data() + a[0].size(), pick).ec != std::errc())
+            return "tap-any: expected a number N, got " + (a.empty() ? std::string("none") : "\"" + a[0] + "\"");
+        noteOpenViews();
+        eng::Node* root = host.uiRoot();
+        std::vector<eng::Node*> buttons;
+        if (root) collect(host, root, buttons);
+        if (buttons.empty()) return "tap-any: expected a button to tap, got none";
+        const eng::Vec2 p = centre(buttons[pick % buttons.size()]);
+        host.pointerDown(p);
+        host.frames(1);
+        host.pointerUp(p);
+        host.frames(1);
+        noteOpenViews();
+        return "";
+    });
+    // Picks the reply that scores best on the open chat, as `reply` would pick it.
+    runner.addCommand("reply-best", [&runner](auto&, auto&) -> std::string {
+        ChatView* view = openChat();
+        const TalkListData* talk = view ? view->talkData() : nullptr;
+        const TalkList* line = talk && !talk->TalkRecord.empty() && view->_talk_config
+                                   ? chat::lineOf(*view->_talk_config, talk->TalkRecord.back().Index) : nullptr;
+        if (!line || line->choose_list.empty()) return "reply-best: expected a question on the open chat, got none";
+        std::size_t best = 0;
+        for (std::size_t i = 1; i < line->choose_list.size(); ++i)
+            if (line->choose_list[i].score > line->choose_list[best].score) best = i;
+        if (runner.runText("reply-best", "reply " + std::to_string(best)) != 0) return runner.lastError();
+        return "";
+    });
+    // Opens the chat of the role to talk with next (see nextRole), closing another open chat.
+    runner.addCommand("chat-next", [&host](auto&, auto&) -> std::string {
+        UserData* user = UserSaveUtil::user();
+        auto* vm = fw::ViewMgr::Instance();
+        if (!user || !vm) return "chat-next: expected the game running, got none";
+        const RoleData* role = nextRole(*user);
+        if (!role) return "chat-next: expected a role with a talk going on, got none";
+        const int roleId = role->RoleId, talkId = role->CurTalkId;
+        if (ChatView* open = openChat()) {
+            if (open->role_id == roleId && open->talk_id == talkId) return "";
+            vm->CloseViewById(static_cast<int>(VID::ChatView));
+            host.settle(5);
+        }
+        fw::Args args;
+        args.push(roleId);
+        args.push(talkId);
+        vm->OpenView(static_cast<int>(VID::ChatView), -1, args);
+        host.settle(5);
+        noteOpenViews();
+        return "";
+    });
+    // Prints what the store holds now, flushed, so that a killed run has told it (scripts/kill-test).
+    runner.addCommand("print-saved", [](auto&, auto&) -> std::string {
+        std::printf("%s\n", storedProgress().c_str());
+        std::fflush(stdout);
+        return "";
+    });
+    runner.addCommand("screens-reached", [](auto& a, auto&) -> std::string {
+        if (a.empty()) return "screens-reached: expected arguments FILE, got none";
+        noteOpenViews();
+        std::ofstream out(a[0]);
+        for (const auto& name : seen()) out << name << "\n";
+        if (!out) return "screens-reached: expected to write \"" + a[0] + "\", got a write error";
+        return "";
+    });
+}
+
+}  // namespace app
