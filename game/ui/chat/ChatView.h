@@ -11,6 +11,7 @@
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
 #include "game/config/Events.h"
+#include "game/ui/chat/ChatMessageList.h"
 #include "game/ui/chat/LeftConfig.h"
 #include "game/ui/chat/RightConfig.h"
 
@@ -64,6 +65,8 @@ public:
     // True once the bubbles are built and the screen follows the events.
     bool isOpened() const { return _opened; }
     eng::Node* content() const;
+    // The rows of the talk; only those near the visible part have bubbles under content().
+    const ChatMessageList& messages() const { return _messages; }
     eng::Node* helpIcon() const;
     int extNum() const;
 
@@ -99,9 +102,17 @@ private:
     void SizeTalkFrame();
     void SetProgress(int lover, int allScore);
     LeftConfig leftConfigFor(const TalkList& line, const std::string& time) const;
-    eng::Node* AddRoleBubble(const LeftConfig& cfg);
-    eng::Node* AddPlayerBubble(const RightConfig& cfg);
-    eng::Node* AddSystemNotice(const std::string& text);
+    // Add a row to the message list; each returns the row's bubble when it is built at once.
+    eng::Node* AddRoleBubble(const LeftConfig& cfg, bool buildNow = true);
+    eng::Node* AddPlayerBubble(const RightConfig& cfg, bool buildNow = true);
+    eng::Node* AddSystemNotice(const std::string& text, bool buildNow = true);
+    eng::Node* addRow(ChatRow row, bool buildNow);
+    void setupMessages();
+    eng::Node* buildBubble(const ChatRow& row);
+    eng::Node* buildRoleBubble(const LeftConfig& cfg);
+    eng::Node* buildPlayerBubble(const RightConfig& cfg);
+    eng::Node* buildSystemNotice(const std::string& text);
+    float templateHeight(int which) const;
     eng::Node* instantiate(int which);
     const TalkRecordData* lastRecord() const;
     const TalkList* lastLine() const;
@@ -116,4 +127,6 @@ private:
     std::shared_ptr<eng::TemplateAsset> _templates[3];
     int _templatesPending = 0;
     bool _opened = false;
+    ChatMessageList _messages;
+    int _messagesHook = 0;  // the frame hook that keeps the bubbles near the visible part
 };
