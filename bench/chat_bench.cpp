@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -205,6 +206,26 @@ void BM_ChatFrame(benchmark::State& state) {
     state.counters["resident_MiB"] = residentMiB();
 }
 BENCHMARK(BM_ChatFrame)->Arg(15)->Arg(300)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The headless game running an hour of game time (216,000 frames of 1/60 s) with the chat of
+// 5,000 lines open; the counter says how many times faster than real time that ran.
+void BM_HourWithTheLongChatOpen(benchmark::State& state) {
+    ChatWorld world(5000);
+    if (!openSettledChat()) {
+        state.SkipWithError("the chat did not open");
+        return;
+    }
+    constexpr int kFrames = 3600 * 60;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) eng::Engine::frame(1.0f / 60);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["times_real_time"] = 3600.0 / seconds;
+}
+BENCHMARK(BM_HourWithTheLongChatOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One ordinary reply on a record of 5,000 delivered lines: the two gold pieces and the reply,
 // stored in one save.
