@@ -126,6 +126,11 @@ public:
         std::filesystem::remove_all(_dir, ec);
     }
     UserData& user() { return *_save->GetUserData(); }
+    // As at a fresh launch: the store is opened again, so the next save starts its log anew.
+    void reopenStore() {
+        _settings.close();
+        _settings.open((_dir / "data").string());
+    }
 
 private:
     void copyTemplate(const std::string& name) {
@@ -176,6 +181,17 @@ double residentMiB() {
     long pages = 0, resident = 0;
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Bytes this process has handed to write() so far (/proc/self/io "wchar"): the log's pages and
+// what checkpoints copy into the store's main file.
+double bytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    double value = 0;
+    while (io >> name >> value)
+        if (name == "wchar:") return value;
+    return 0;
 }
 
 // Opens the chat of the bench talk and lets it settle (the scroll to the end is done).
@@ -231,8 +247,10 @@ BENCHMARK(BM_HourWithTheLongChatOpen)->UseManualTime()->Unit(benchmark::kMillise
 // stored in one save.
 void BM_ReplyOn5000Lines(benchmark::State& state) {
     ChatWorld world(5000);
+    world.reopenStore();
     UserData& u = world.user();
     const long savesBefore = fw::LocalDataStore::recordWrites();
+    const double writtenBefore = bytesWritten();
     for (auto _ : state) {
         u.ChatReplyRecord(3, 1, 1, 0);
         state.PauseTiming();
@@ -242,6 +260,7 @@ void BM_ReplyOn5000Lines(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["record_bytes"] = static_cast<double>(rec::writeText(u.GetData()).size());
+    state.counters["written_per_reply"] = (bytesWritten() - writtenBefore) / static_cast<double>(state.iterations());
     state.counters["saves_per_reply"] =
         static_cast<double>(fw::LocalDataStore::recordWrites() - savesBefore) / static_cast<double>(state.iterations());
 }
