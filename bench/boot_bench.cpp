@@ -130,6 +130,46 @@ void BM_BareLaunchProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLaunchProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// One headless frame (updates, tweens, layout; nothing drawn) on a real screen of the game,
+// built from its template: the process runs 600 s of game time (36,000 frames) on the screen,
+// and once more for 0 s; the difference over the frames is the cost of one frame.
+double timedRun(const std::string& args) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (run(args) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_HeadlessFrameOnScreen(benchmark::State& state, const std::string& openScreen) {
+    Warm& w = warm();
+    if (!w.ok) {
+        state.SkipWithError("build/palace did not reach the home page");
+        return;
+    }
+    const std::string head = "settle\nexpect-view HomePage\n" + openScreen + "settle\n";
+    const fs::path shortRun = w.dir / "frame-short.scenario", longRun = w.dir / "frame-long.scenario";
+    std::ofstream(shortRun) << head << "wait 0\n";
+    std::ofstream(longRun) << head << "wait 600\n";
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        const double a = timedRun("--data-dir " + w.data.string() + " --script " + shortRun.string());
+        const double b = timedRun("--data-dir " + w.data.string() + " --script " + longRun.string());
+        if (a < 0 || b < 0) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        frameSeconds = (b - a) / 36000;
+        state.SetIterationTime(frameSeconds);
+    }
+    state.counters["times_real_time"] = (1.0 / 60) / frameSeconds;
+}
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, home, std::string())->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, menu, std::string("open MainMenu\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, pavilion, std::string("open CangjingPavilion\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, first_chat, std::string("open ChatView 1 1\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
 template <class T>
 bool parseRecord(const eng::SettingsStore& store, const char* key, T& out) {
     auto text = store.findString(key);
