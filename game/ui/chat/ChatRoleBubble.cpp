@@ -28,7 +28,7 @@ void ChatRoleBubble::fill(const LeftConfig& cfg, ChatView* view) {
     if (eng::Node* icon = root->find("info/icon")) {
         if (view) {
             eng::Weak<eng::Node> iconRef(icon);
-            view->LoadImage(fw::CustomBundle::ProfilePicture, cfg.image_icon, [iconRef](const eng::SpritePtr& sprite) {
+            view->LoadPortrait(cfg.image_icon, [iconRef](const eng::SpritePtr& sprite) {
                 if (eng::Node* n = iconRef.get())
                     if (auto* img = n->getComponent<eng::Image>()) {
                         img->sprite = sprite;

@@ -410,7 +410,7 @@ eng::Node* ChatView::buildPlayerBubble(const RightConfig& cfg) {
         UserData* u = user();
         const int level = std::max(1, u ? u->GetRoleLevel() : 1);
         eng::Weak<eng::Node> ref(icon);
-        LoadImage(fw::CustomBundle::ProfilePicture, "/z/z" + std::to_string(level) + ".png", [ref](const eng::SpritePtr& s) {
+        LoadPortrait("/z/z" + std::to_string(level) + ".png", [ref](const eng::SpritePtr& s) {
             if (eng::Node* i = ref.get())
                 if (auto* img = i->getComponent<eng::Image>()) {
                     img->sprite = s;
@@ -429,6 +429,18 @@ eng::Node* ChatView::buildSystemNotice(const std::string& text) {
     if (!b) b = n->addComponent<ChatSystemBubble>();
     b->fill(text);
     return n;
+}
+
+void ChatView::LoadPortrait(const std::string& path, std::function<void(const eng::SpritePtr&)> handle) {
+    if (auto it = _portraits.find(path); it != _portraits.end()) {
+        handle(it->second);
+        return;
+    }
+    eng::Weak<ChatView> self(this);
+    LoadImage(fw::CustomBundle::ProfilePicture, path, [self, path, handle = std::move(handle)](const eng::SpritePtr& s) {
+        if (ChatView* v = self.get()) v->_portraits.emplace(path, s);
+        handle(s);
+    });
 }
 
 void ChatView::ScrollToBottom(float duration) {

@@ -3,6 +3,8 @@
 // of bubbles, and the sliding reply panel (or the waiting panel while the role is typing).
 // It changes the game only through the chat rules of the player record and follows their
 // events to add bubbles as lines and replies arrive.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,9 @@ public:
     void SetWaitNodeVisible();
     void SetSecondVisible();
     void ScrollToBottom(float duration);
+    // A portrait of the ProfilePicture group for a bubble: at once when this chat has shown it
+    // before (a bubble built again as it scrolls back into view), else when it has loaded.
+    void LoadPortrait(const std::string& path, std::function<void(const eng::SpritePtr&)> handle);
     // Whether picking reply `i` now asks first whether to take it back.
     bool offersTakeBack(int i) const;
 
@@ -128,5 +133,6 @@ private:
     int _templatesPending = 0;
     bool _opened = false;
     ChatMessageList _messages;
+    std::map<std::string, eng::SpritePtr> _portraits;  // by path, once loaded
     int _messagesHook = 0;  // the frame hook that keeps the bubbles near the visible part
 };

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "engine/core/Node.h"
+#include "engine/render/PngIo.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "game/datas/ChatRules.h"
@@ -129,6 +131,11 @@ TEST_F(LongChat, ScrollingThroughFiveThousandLinesShowsEveryLineInOrderWithItsSi
 }
 
 TEST_F(LongChat, ANewLineAtTheEndGetsItsBubbleAtOnce) {
+    eng::Pixels portrait;
+    portrait.width = portrait.height = 2;
+    portrait.rgba.assign(16, 200);
+    const auto png = eng::PngIo::encode(portrait);
+    writeAsset("Assets/Bundles/ProfilePicture/Profile/r/3.png", std::string(png.begin(), png.end()));
     fillRecord();
     ChatView* v = openChat(3, 1);
     ASSERT_NE(v, nullptr);
@@ -152,8 +159,11 @@ TEST_F(LongChat, ANewLineAtTheEndGetsItsBubbleAtOnce) {
     EXPECT_EQ(v->messages().firstBuilt(), 0);
     v->content()->anchoredPosition.y = v->content()->size().y;
     frame();
-    ASSERT_NE(v->messages().bubble(rows), nullptr);
-    EXPECT_EQ(shownText(v->messages().bubble(rows)), "第0句");
+    eng::Node* again = v->messages().bubble(rows);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(shownText(again), "第0句");
+    // Built again, it shows the portrait this chat has loaded before in the same frame.
+    EXPECT_TRUE(again->find("info/icon")->getComponent<eng::Image>()->sprite);
 }
 
 }  // namespace
