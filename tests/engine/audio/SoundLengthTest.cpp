@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "engine/audio/SilentAudioBackend.h"
 #include "engine/audio/SoundLength.h"
@@ -92,6 +93,30 @@ TEST(SoundLength, EveryShippedMp3AgreesWithItsDecodedLength) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     EXPECT_GT(checked, 10);
+}
+
+// Cut and damaged files: never read past the bytes, never longer than the whole sound.
+TEST(SoundLength, CutAndDamagedFilesStayWithinTheirBytes) {
+    const std::filesystem::path file = std::filesystem::path(PALACE_BUILD_DIR) / "assets/Assets/Bundles/SFX/btnClick.mp3";
+    std::vector<std::string> samples = {testfx::makeWav(0.3)};
+    if (std::filesystem::exists(file)) samples.push_back(readBytes(file));
+    for (const std::string& whole : samples) {
+        auto full = eng::soundLengthFromHeaders(whole);
+        ASSERT_TRUE(full);
+        for (std::size_t cut = 0; cut < whole.size(); cut += 1 + cut / 8) {
+            // A copy of exactly `cut` bytes, so that a read past the end is caught by the sanitizers.
+            auto length = eng::soundLengthFromHeaders(std::string(whole.data(), cut));
+            if (length) {
+                EXPECT_LE(*length, *full + 1e-9) << cut << " bytes";
+            }
+        }
+        std::string damaged = whole;
+        for (std::size_t i = 0; i < damaged.size(); i += 37) damaged[i] = static_cast<char>(damaged[i] ^ 0x5A);
+        auto length = eng::soundLengthFromHeaders(damaged);
+        if (length) {
+            EXPECT_LE(*length, *full * 2);
+        }
+    }
 }
 
 }  // namespace
