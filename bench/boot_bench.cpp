@@ -83,6 +83,93 @@ void BM_ProcessStartToHomeReady(benchmark::State& state) {
 }
 BENCHMARK(BM_ProcessStartToHomeReady)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
+// A day of game time on the home page, headless (5,184,000 frames of 1/60 s), process start to
+// exit; the counter says how many times faster than real time the game ran.
+void BM_DayOnTheHomePage(benchmark::State& state) {
+    Warm& w = warm();
+    if (!w.ok) {
+        state.SkipWithError("build/palace did not reach the home page");
+        return;
+    }
+    const fs::path day = w.dir / "day.scenario";
+    std::ofstream(day) << "settle\nexpect-view HomePage\nwait 86400\n";
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = run("--data-dir " + w.data.string() + " --script " + day.string());
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        if (rc != 0) {
+            state.SkipWithError("the day on the home page failed");
+            return;
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["times_real_time"] = 86400.0 / seconds;
+}
+BENCHMARK(BM_DayOnTheHomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The bare work of a launch as a process (bench/bare_launch.cpp), in the same run as the boot.
+void BM_BareLaunchProcess(benchmark::State& state) {
+    Warm& w = warm();
+    const std::string cmd = kBuild + "/bench/bare_launch " + kBuild + " " + w.data.string() + " " +
+                            std::string(PALACE_SOURCE_DIR) + "/bench/home-pictures.txt > /dev/null 2>&1";
+    if (!w.ok) {
+        state.SkipWithError("needs a warm data folder (see the boot benchmark)");
+        return;
+    }
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        const int rc = std::system(cmd.c_str());
+        const auto t1 = std::chrono::steady_clock::now();
+        if (rc != 0) {
+            state.SkipWithError("bare_launch failed (is bench/home-pictures.txt current?)");
+            return;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+}
+BENCHMARK(BM_BareLaunchProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// One headless frame (updates, tweens, layout; nothing drawn) on a real screen of the game,
+// built from its template: the process runs 600 s of game time (36,000 frames) on the screen,
+// and once more for 0 s; the difference over the frames is the cost of one frame.
+double timedRun(const std::string& args) {
+    const auto t0 = std::chrono::steady_clock::now();
+    if (run(args) != 0) return -1;
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_HeadlessFrameOnScreen(benchmark::State& state, const std::string& openScreen) {
+    Warm& w = warm();
+    if (!w.ok) {
+        state.SkipWithError("build/palace did not reach the home page");
+        return;
+    }
+    const std::string head = "settle\nexpect-view HomePage\n" + openScreen + "settle\n";
+    const fs::path shortRun = w.dir / "frame-short.scenario", longRun = w.dir / "frame-long.scenario";
+    std::ofstream(shortRun) << head << "wait 0\n";
+    std::ofstream(longRun) << head << "wait 600\n";
+    double frameSeconds = 0;
+    for (auto _ : state) {
+        const double a = timedRun("--data-dir " + w.data.string() + " --script " + shortRun.string());
+        const double b = timedRun("--data-dir " + w.data.string() + " --script " + longRun.string());
+        if (a < 0 || b < 0) {
+            state.SkipWithError("the screen did not open");
+            return;
+        }
+        frameSeconds = (b - a) / 36000;
+        state.SetIterationTime(frameSeconds);
+    }
+    state.counters["times_real_time"] = (1.0 / 60) / frameSeconds;
+}
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, home, std::string())->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, menu, std::string("open MainMenu\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, pavilion, std::string("open CangjingPavilion\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+BENCHMARK_CAPTURE(BM_HeadlessFrameOnScreen, first_chat, std::string("open ChatView 1 1\n"))
+    ->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(3);
+
 template <class T>
 bool parseRecord(const eng::SettingsStore& store, const char* key, T& out) {
     auto text = store.findString(key);

@@ -5,12 +5,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 
 #include "engine/assets/AssetStore.h"
+#include "engine/core/Canvas.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
@@ -18,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Layout.h"
 #include "framework/base/ILocalData.h"
 #include "framework/base/IManagerBase.h"
 #include "framework/mgr/JobScheduler.h"
@@ -77,12 +80,17 @@ public:
         _settings.open((_dir / "data").string());
         fw::CacheUtils::setStore(&_settings);
         eng::TweenManager::install();
+        eng::installLayout();
         fw::ObserverMgr::Create();
         fw::JobScheduler::Create();
         fw::ResLoader::Create();
         registerGameComponents();
         _ui = eng::Node::create("UIRoot");
         _ui->markPersistent();
+        // The game's root: a canvas scaled to the 750 x 1334 design.
+        _ui->addComponent<eng::Canvas>();
+        _ui->addComponent<eng::CanvasScaler>();
+        eng::World::get().fitRootCanvases();
         DataMgr::Create()->setRecords(benchConfig(), TextStringData{}, MapTaskGameData{});
         _save = UserSaveUtil::Create();
         _save->InitSaveLocalData();
@@ -118,6 +126,11 @@ public:
         std::filesystem::remove_all(_dir, ec);
     }
     UserData& user() { return *_save->GetUserData(); }
+    // As at a fresh launch: the store is opened again, so the next save starts its log anew.
+    void reopenStore() {
+        _settings.close();
+        _settings.open((_dir / "data").string());
+    }
 
 private:
     void copyTemplate(const std::string& name) {
@@ -162,11 +175,82 @@ void BM_OpenChatWith300Lines(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenChatWith300Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// Resident size of this process in MiB (Linux).
+double residentMiB() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+// Bytes this process has handed to write() so far (/proc/self/io "wchar"): the log's pages and
+// what checkpoints copy into the store's main file.
+double bytesWritten() {
+    std::ifstream io("/proc/self/io");
+    std::string name;
+    double value = 0;
+    while (io >> name >> value)
+        if (name == "wchar:") return value;
+    return 0;
+}
+
+// Opens the chat of the bench talk and lets it settle (the scroll to the end is done).
+ChatView* openSettledChat() {
+    auto* vm = fw::ViewMgr::Instance();
+    vm->OpenView(VID::ChatView, VID::UINone, fw::Args{3, 1});
+    ChatView* v = nullptr;
+    for (int i = 0; i < 100 && !(v && v->isOpened()); ++i) {
+        eng::Engine::frame(1.0f / 60);
+        v = dynamic_cast<ChatView*>(vm->openView(VID::ChatView));
+    }
+    for (int i = 0; v && i < 60; ++i) eng::Engine::frame(1.0f / 60);
+    return v;
+}
+
+// One frame of the open chat screen (updates, tweens, layout; headless, nothing drawn) with a
+// talk of 15, 300 and 5,000 delivered lines.
+void BM_ChatFrame(benchmark::State& state) {
+    ChatWorld world(static_cast<int>(state.range(0)));
+    ChatView* v = openSettledChat();
+    if (!v) {
+        state.SkipWithError("the chat did not open");
+        return;
+    }
+    for (auto _ : state) eng::Engine::frame(1.0f / 60);
+    state.counters["lines"] = static_cast<double>(state.range(0));
+    state.counters["bubbles_built"] = static_cast<double>(v->content()->childCount());
+    state.counters["resident_MiB"] = residentMiB();
+}
+BENCHMARK(BM_ChatFrame)->Arg(15)->Arg(300)->Arg(5000)->Unit(benchmark::kMicrosecond);
+
+// The headless game running an hour of game time (216,000 frames of 1/60 s) with the chat of
+// 5,000 lines open; the counter says how many times faster than real time that ran.
+void BM_HourWithTheLongChatOpen(benchmark::State& state) {
+    ChatWorld world(5000);
+    if (!openSettledChat()) {
+        state.SkipWithError("the chat did not open");
+        return;
+    }
+    constexpr int kFrames = 3600 * 60;
+    double seconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < kFrames; ++i) eng::Engine::frame(1.0f / 60);
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+    }
+    state.counters["times_real_time"] = 3600.0 / seconds;
+}
+BENCHMARK(BM_HourWithTheLongChatOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
 // One ordinary reply on a record of 5,000 delivered lines: the two gold pieces and the reply,
 // stored in one save.
 void BM_ReplyOn5000Lines(benchmark::State& state) {
     ChatWorld world(5000);
+    world.reopenStore();
     UserData& u = world.user();
+    const long savesBefore = fw::LocalDataStore::recordWrites();
+    const double writtenBefore = bytesWritten();
     for (auto _ : state) {
         u.ChatReplyRecord(3, 1, 1, 0);
         state.PauseTiming();
@@ -176,8 +260,42 @@ void BM_ReplyOn5000Lines(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["record_bytes"] = static_cast<double>(rec::writeText(u.GetData()).size());
+    state.counters["written_per_reply"] = (bytesWritten() - writtenBefore) / static_cast<double>(state.iterations());
+    state.counters["saves_per_reply"] =
+        static_cast<double>(fw::LocalDataStore::recordWrites() - savesBefore) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_ReplyOn5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One line arriving on a record of 5,000 delivered lines with its chat open: the record's tick
+// and the screen's reaction, counting the saves.
+void BM_ArrivingLineOn5000Lines(benchmark::State& state) {
+    ChatWorld world(5000);
+    ChatView* v = openSettledChat();
+    if (!v) {
+        state.SkipWithError("the chat did not open");
+        return;
+    }
+    UserData& u = world.user();
+    long saves = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        // The role is due: the next tick delivers a line.
+        RoleData* role = u.GetCharaById(3);
+        role->State = RoleState::reply;
+        role->NextTime = 0;
+        const long before = fw::LocalDataStore::recordWrites();
+        state.ResumeTiming();
+        u.updateTalkRecord();
+        eng::Engine::frame(1.0f / 60);
+        state.PauseTiming();
+        saves += fw::LocalDataStore::recordWrites() - before;
+        // Keep the record at 5,000 lines.
+        u.GetTalkById(3, 1)->TalkRecord.pop_back();
+        state.ResumeTiming();
+    }
+    state.counters["saves_per_line"] = static_cast<double>(saves) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_ArrivingLineOn5000Lines)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The floor: the same record text written to a plain file and synced, once per reply as the
 // reply saves once.

@@ -260,14 +260,19 @@ void AssetStore::workerLoop() {
 }
 
 SpritePtr AssetStore::decodeImage(const std::string& file, const std::string& spriteAddress, std::string& error) {
-    std::string bytes;
-    if (!readFile(file, bytes, error)) return nullptr;
-    auto decoded = PngIo::decode(bytes.data(), bytes.size(), &error);
-    if (!decoded) {
-        error = "not a picture: " + error;
-        return nullptr;
+    std::shared_ptr<Pixels> px = _decoded[file].lock();
+    if (!px) {
+        std::string bytes;
+        if (!readFile(file, bytes, error)) return nullptr;
+        auto decoded = PngIo::decode(bytes.data(), bytes.size(), &error);
+        if (!decoded) {
+            error = "not a picture: " + error;
+            return nullptr;
+        }
+        px = std::make_shared<Pixels>(std::move(*decoded));
+        _decoded[file] = px;
+        ++_decodedPictures;
     }
-    auto px = std::make_shared<Pixels>(std::move(*decoded));
     auto sprite = std::make_shared<Sprite>();
     sprite->address = spriteAddress;
     sprite->pixels = std::move(px);

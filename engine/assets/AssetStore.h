@@ -6,6 +6,7 @@
 // results ready in the same frame, in request order. A missing or undecodable asset logs one
 // error line and its callback never runs; an address that would leave the asset folder is
 // refused the same way. Loaded assets are kept (shared) until released.
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -101,6 +102,10 @@ public:
     // Hooks deliver() into the frame loop (once); the destructor unhooks it.
     void install();
 
+    // Pictures decoded from their files since the store was made. A picture still held anywhere
+    // (a sprite of an image load, of a template or of a skeleton) is not decoded again.
+    int decodedPictures() const { return _decodedPictures.load(); }
+
     // The file of an address below the root, or empty (with `why`) when it would leave the folder.
     static std::optional<std::string> resolve(const std::string& root, const std::string& address, std::string& why);
     // The address as safe log text (control characters escaped).
@@ -149,6 +154,9 @@ private:
     std::uint64_t _doneUpTo = 0;                // guarded: highest id the worker finished
     bool _busy = false, _quit = false;          // guarded
     std::thread _worker;
+    // Worker thread only: decoded pixels by file, shared while anything holds them.
+    std::map<std::string, std::weak_ptr<Pixels>> _decoded;
+    std::atomic<int> _decodedPictures{0};
 };
 
 }  // namespace eng

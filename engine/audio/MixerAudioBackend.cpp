@@ -5,6 +5,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include "engine/audio/SoundLength.h"
+
 namespace eng {
 namespace {
 int toMixerVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
@@ -27,6 +29,7 @@ std::unique_ptr<MixerAudioBackend> MixerAudioBackend::open(std::string& error) {
 }
 
 MixerAudioBackend::~MixerAudioBackend() {
+    Mix_HaltMusic();
     Mix_HaltChannel(-1);
     _voices.clear();
     Mix_CloseAudio();
@@ -34,15 +37,36 @@ MixerAudioBackend::~MixerAudioBackend() {
 }
 
 AudioClipPtr MixerAudioBackend::decode(const std::string& clipName, const std::string& bytes, std::string& error) {
+    if (auto seconds = soundLengthFromHeaders(bytes); seconds && *seconds >= kStreamFromSeconds) {
+        auto open = [](const std::string& b) { return Mix_LoadMUS_RW(SDL_RWFromConstMem(b.data(), static_cast<int>(b.size())), 1); };
+        if (auto clip = AudioClip::streamed(clipName, *seconds, bytes, open)) return clip;
+        error = std::string("not a sound the mixer can stream: ") + Mix_GetError();
+        return nullptr;
+    }
     return decodeWithMixer(clipName, bytes, true, error);
 }
 
 AudioBackend::Voice MixerAudioBackend::start(const AudioClipPtr& clip, float volume, bool loop) {
     if (!clip) return 0;
     recordPlay(clip->name());
+    if (clip->music()) {
+        // The one music stream: a new long sound takes it over.
+        if (_musicVoice) _voices.erase(_musicVoice);
+        Mix_VolumeMusic(toMixerVolume(volume));
+        if (Mix_PlayMusic(clip->music(), loop ? -1 : 1) != 0) {
+            _musicVoice = 0;
+            return 0;
+        }
+        _musicVoice = nextVoice();
+        _voices[_musicVoice] = Playing{-1, clip, false};
+        return _musicVoice;
+    }
     if (!clip->chunk()) return 0;
     // Forget voices whose channel finished or went to someone else.
-    for (auto it = _voices.begin(); it != _voices.end();) it = channelOf(it->first) < 0 || (!it->second.paused && !Mix_Playing(it->second.channel)) ? _voices.erase(it) : std::next(it);
+    for (auto it = _voices.begin(); it != _voices.end();) {
+        const bool gone = !isMusic(it->first) && (channelOf(it->first) < 0 || (!it->second.paused && !Mix_Playing(it->second.channel)));
+        it = gone ? _voices.erase(it) : std::next(it);
+    }
     int ch = Mix_PlayChannel(-1, clip->chunk(), loop ? -1 : 0);
     if (ch < 0) {
         _owner.resize(_owner.size() * 2, 0);
@@ -65,11 +89,20 @@ int MixerAudioBackend::channelOf(Voice v) const {
 }
 
 void MixerAudioBackend::stop(Voice v) {
+    if (isMusic(v)) {
+        Mix_HaltMusic();
+        _musicVoice = 0;
+    }
     if (const int ch = channelOf(v); ch >= 0) Mix_HaltChannel(ch);
     _voices.erase(v);
 }
 
 void MixerAudioBackend::pause(Voice v) {
+    if (isMusic(v) && Mix_PlayingMusic() && !Mix_PausedMusic()) {
+        Mix_PauseMusic();
+        _voices[v].paused = true;
+        return;
+    }
     if (const int ch = channelOf(v); ch >= 0 && Mix_Playing(ch)) {
         Mix_Pause(ch);
         _voices[v].paused = true;
@@ -77,6 +110,11 @@ void MixerAudioBackend::pause(Voice v) {
 }
 
 void MixerAudioBackend::resume(Voice v) {
+    if (isMusic(v) && _voices[v].paused) {
+        Mix_ResumeMusic();
+        _voices[v].paused = false;
+        return;
+    }
     if (const int ch = channelOf(v); ch >= 0 && _voices[v].paused) {
         Mix_Resume(ch);
         _voices[v].paused = false;
@@ -84,10 +122,12 @@ void MixerAudioBackend::resume(Voice v) {
 }
 
 void MixerAudioBackend::setVolume(Voice v, float volume) {
+    if (isMusic(v)) Mix_VolumeMusic(toMixerVolume(volume));
     if (const int ch = channelOf(v); ch >= 0) Mix_Volume(ch, toMixerVolume(volume));
 }
 
 bool MixerAudioBackend::isPlaying(Voice v) const {
+    if (isMusic(v)) return !_voices.at(v).paused && Mix_PlayingMusic() != 0;
     const int ch = channelOf(v);
     if (ch < 0 || _voices.at(v).paused) return false;
     return Mix_Playing(ch) != 0;

@@ -3,12 +3,22 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
+#include "engine/audio/SoundLength.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace eng {
 
-SilentAudioBackend::SilentAudioBackend() {
+SilentAudioBackend::SilentAudioBackend() = default;
+
+SilentAudioBackend::~SilentAudioBackend() {
+    if (_mixerOpen) Mix_CloseAudio();
+    if (_audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SilentAudioBackend::openMixer() {
+    if (_mixerTried) return;
+    _mixerTried = true;
     // Force the dummy driver for this start only: it needs no device and plays to nowhere.
     if (!SDL_WasInit(SDL_INIT_AUDIO)) {
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
@@ -22,12 +32,10 @@ SilentAudioBackend::SilentAudioBackend() {
     if (!_mixerOpen) Log::warning(std::string("Silent audio cannot decode sounds: ") + SDL_GetError());
 }
 
-SilentAudioBackend::~SilentAudioBackend() {
-    if (_mixerOpen) Mix_CloseAudio();
-    if (_audioInit) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
 AudioClipPtr SilentAudioBackend::decode(const std::string& clipName, const std::string& bytes, std::string& error) {
+    // WAV and MP3 tell their length in their headers: no device, no decoding.
+    if (auto seconds = soundLengthFromHeaders(bytes)) return std::make_shared<AudioClip>(clipName, *seconds);
+    openMixer();
     return decodeWithMixer(clipName, bytes, false, error);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays nothing. A clip "sounds" for its length on the unscaled frame clock, like a real device
-// that keeps playing whatever the time scale. Decoding (for the lengths) uses the mixer opened on
-// SDL's dummy audio driver, so no sound card is needed.
+// that keeps playing whatever the time scale. WAV and MP3 lengths come from the files' headers,
+// so a silent run opens no audio device; other sounds are decoded with the mixer, opened on
+// SDL's dummy audio driver the first time one is needed.
 #include <map>
 
 #include "engine/audio/AudioBackend.h"
@@ -34,8 +35,10 @@ private:
         float volume = 1;
     };
     void prune();
+    void openMixer();
     std::map<Voice, Playing> _voices;
     Voice _last = 0;
+    bool _mixerTried = false;
     bool _mixerOpen = false;
     bool _audioInit = false;
 };

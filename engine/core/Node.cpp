@@ -176,7 +176,8 @@ void Node::notifyShownState() {
 }
 
 Vec2 Node::size() const {
-    if (!_parent) return sizeDelta;
+    // A rect whose anchors meet is its sizeDelta: no need to walk up to the root for it.
+    if (!_parent || (anchorMin.x == anchorMax.x && anchorMin.y == anchorMax.y)) return sizeDelta;
     const Vec2 ps = _parent->size();
     return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
 
@@ -80,7 +81,7 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : _components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->_destroyRequested) return t;
+            if (auto* t = componentCast<T>(c.get()); t && !c->_destroyRequested) return t;
         return nullptr;
     }
     template <class T>

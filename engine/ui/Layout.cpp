@@ -72,7 +72,7 @@ void installLayout() {
 bool skippedByLayout(const Node* n) {
     if (!n->activeSelf() || n->destroyRequested()) return true;
     for (auto& c : n->components())
-        if (auto* le = dynamic_cast<const LayoutElement*>(c.get()); le && le->enabled() && le->ignoreLayout) return true;
+        if (auto* le = componentCast<const LayoutElement>(c.get()); le && le->enabled() && le->ignoreLayout) return true;
     return false;
 }
 
@@ -83,9 +83,9 @@ LayoutSizes layoutSizes(const Node* n, int axis) {
     float preferred = 0;
     for (auto& c : n->components()) {
         if (!c->enabled()) continue;
-        if (auto* le = dynamic_cast<const LayoutElement*>(c.get())) {
+        if (auto* le = componentCast<const LayoutElement>(c.get())) {
             element = le;
-        } else if (auto* d = dynamic_cast<const LayoutDriver*>(c.get())) {
+        } else if (auto* d = componentCast<const LayoutDriver>(c.get())) {
             if (d->providesSizes() && !group) group = d;
         } else if (auto p = c->preferredSize()) {
             preferred = std::max(preferred, axis == 0 ? p->x : p->y);

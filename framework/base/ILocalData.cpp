@@ -21,6 +21,7 @@ std::function<void()> gNotice;
 bool gNoticeShown = false;
 std::vector<IUnsavedRecord*> gUnsaved;  // records whose last write failed
 bool gRetrying = false;
+long gRecordWrites = 0;
 
 std::string freshBackupKey(const std::string& key) {
     std::string base = key + ".damaged." + std::to_string(TimeUtils::GetTimeBySecond());
@@ -52,6 +53,7 @@ bool LocalDataStore::writeRecord(IUnsavedRecord* record, const std::string& key,
         }
         return false;
     }
+    ++gRecordWrites;
     forget(record);
     if (!gRetrying && !gUnsaved.empty()) {
         gRetrying = true;
@@ -66,6 +68,8 @@ bool LocalDataStore::writeRecord(IUnsavedRecord* record, const std::string& key,
 void LocalDataStore::forget(IUnsavedRecord* record) { std::erase(gUnsaved, record); }
 
 bool LocalDataStore::hasUnsaved() { return !gUnsaved.empty(); }
+
+long LocalDataStore::recordWrites() { return gRecordWrites; }
 
 bool LocalDataStore::holdsNonText(const std::string& key) {
     return CacheUtils::hasKey(key) && !CacheUtils::getData(key);

@@ -31,6 +31,9 @@ public:
     static bool writeRecord(IUnsavedRecord* record, const std::string& key, const std::string& text);
     static void forget(IUnsavedRecord* record);
     static bool hasUnsaved();
+    // Durable record writes stored since the process started (tests and benchmarks count the
+    // saves an operation makes).
+    static long recordWrites();
 
     static std::optional<std::string> read(const std::string& key);
     // On disk when it returns true: the store syncs every write itself.

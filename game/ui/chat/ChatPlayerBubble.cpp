@@ -9,5 +9,9 @@ void ChatPlayerBubble::fill(const RightConfig& cfg) {
     eng::Node* root = node();
     chat::fillBubbleLabel(root, cfg.label_talk);
     if (chat::bubbleLines(cfg.label_talk) > 1)
-        root->setSize({root->size().x, chat::playerBubbleHeight(cfg.label_talk, root->size().y)});
+        root->setSize({root->size().x, heightFor(cfg, root->size().y)});
+}
+
+float ChatPlayerBubble::heightFor(const RightConfig& cfg, float templateHeight) {
+    return chat::playerBubbleHeight(cfg.label_talk, templateHeight);
 }

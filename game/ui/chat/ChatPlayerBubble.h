@@ -7,4 +7,6 @@ class ChatPlayerBubble : public eng::Component {
 public:
     RightConfig config;
     void fill(const RightConfig& cfg);
+    // The height fill gives a bubble made from a template of `templateHeight`.
+    static float heightFor(const RightConfig& cfg, float templateHeight);
 };

@@ -27,7 +27,7 @@ void ChatRoleBubble::fill(const LeftConfig& cfg, ChatView* view) {
     if (eng::Node* icon = root->find("info/icon")) {
         if (view) {
             eng::Weak<eng::Node> iconRef(icon);
-            view->LoadImage(fw::CustomBundle::ProfilePicture, cfg.image_icon, [iconRef](const eng::SpritePtr& sprite) {
+            view->LoadPortrait(cfg.image_icon, [iconRef](const eng::SpritePtr& sprite) {
                 if (eng::Node* n = iconRef.get())
                     if (auto* img = n->getComponent<eng::Image>()) {
                         img->sprite = sprite;
@@ -60,8 +60,13 @@ void ChatRoleBubble::fill(const LeftConfig& cfg, ChatView* view) {
     }
     chat::setActive(root, "content", true);
     chat::fillBubbleLabel(root, cfg.label_talk);
-    if (chat::bubbleLines(cfg.label_talk) >= 2)
-        root->setSize({root->size().x, chat::roleBubbleHeight(cfg.label_talk, root->size().y)});
+    if (chat::bubbleLines(cfg.label_talk) >= 2) root->setSize({root->size().x, heightFor(cfg, root->size().y)});
+}
+
+float ChatRoleBubble::heightFor(const LeftConfig& cfg, float templateHeight) {
+    // Stickers and voice clips keep the template's height.
+    if (cfg.label_talk == chat::kStickerText || cfg.audio_id != 0) return templateHeight;
+    return chat::roleBubbleHeight(cfg.label_talk, templateHeight);
 }
 
 void ChatRoleBubble::typeText() {

@@ -14,6 +14,8 @@ public:
 
     // Fills the bubble; `view` owns the voice playback state and the portrait loads.
     void fill(const LeftConfig& cfg, ChatView* view);
+    // The height fill gives a bubble made from a template of `templateHeight`.
+    static float heightFor(const LeftConfig& cfg, float templateHeight);
     // Types the text out (the newest line of a live chat).
     void typeText();
 

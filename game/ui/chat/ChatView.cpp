@@ -3,6 +3,7 @@
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
@@ -219,6 +220,7 @@ void ChatView::Open() {
             if (auto* b = list->child(i)->getComponent<fw::BaseButton>())
                 b->AddEvent(fw::Listener::fromLambda(this, [this, i](eng::Node*) { OnChoose(i); }));
     // 6, 7. Bubbles and replies.
+    setupMessages();
     BuildBubbles();
     UpdateChooseFrame();
     // 8. Events and buttons.
@@ -278,13 +280,14 @@ void ChatView::BuildBubbles() {
         const TalkList* line = chat::lineOf(*_talk_config, rec.Index);
         if (!line) continue;
         if (line->system)
-            AddSystemNotice(line->talk);
+            AddSystemNotice(line->talk, false);
         else
-            AddRoleBubble(leftConfigFor(*line, rec.RoleTime));
+            AddRoleBubble(leftConfigFor(*line, rec.RoleTime), false);
         if (rec.Choose != -1)
             if (const ChooseList* reply = chat::replyOf(*_talk_config, rec.Index, rec.Choose))
-                AddPlayerBubble(RightConfig{reply->talk, rec.PlayerTime});
+                AddPlayerBubble(RightConfig{reply->talk, rec.PlayerTime}, false);
     }
+    _messages.refresh();
     // 3.
     ScrollToBottom(kMoveTime);
     // 4. A talk is finished once its last line has been answered.
@@ -298,6 +301,8 @@ void ChatView::BeforeClose() {
 }
 
 void ChatView::onDestroyed() {
+    if (_messagesHook) eng::Engine::removeSystem(_messagesHook);
+    _messagesHook = 0;
     // A chat destroyed without closing (the scene changed) is no longer open either.
     if (UserData* u = user()) u->CloseChat(role_id, talk_id);
     IView::onDestroyed();
@@ -314,17 +319,87 @@ eng::Node* ChatView::instantiate(int which) {
     return n;
 }
 
-eng::Node* ChatView::AddRoleBubble(const LeftConfig& cfg) {
+eng::Node* ChatView::AddRoleBubble(const LeftConfig& cfg, bool buildNow) {
+    ChatRow row;
+    row.kind = ChatRow::Kind::Role;
+    row.left = cfg;
+    row.height = ChatRoleBubble::heightFor(cfg, templateHeight(Left));
+    return addRow(std::move(row), buildNow);
+}
+
+eng::Node* ChatView::AddPlayerBubble(const RightConfig& cfg, bool buildNow) {
+    ChatRow row;
+    row.kind = ChatRow::Kind::Player;
+    row.right = cfg;
+    row.height = ChatPlayerBubble::heightFor(cfg, templateHeight(Right));
+    return addRow(std::move(row), buildNow);
+}
+
+eng::Node* ChatView::AddSystemNotice(const std::string& text, bool buildNow) {
+    ChatRow row;
+    row.kind = ChatRow::Kind::System;
+    row.notice = text;
+    row.height = templateHeight(System);
+    return addRow(std::move(row), buildNow);
+}
+
+eng::Node* ChatView::addRow(ChatRow row, bool buildNow) {
+    if (!buildNow) {
+        _messages.add(std::move(row));
+        return nullptr;
+    }
+    return _messages.append(std::move(row));
+}
+
+float ChatView::templateHeight(int which) const {
+    const auto& t = _templates[which];
+    if (!t) return 0;
+    const eng::Json* size = t->json.is_object() && t->json.contains("size") ? &t->json["size"] : nullptr;
+    return size && size->is_array() && size->size() == 2 && (*size)[1].is_number() ? (*size)[1].get<float>() : 0;
+}
+
+void ChatView::setupMessages() {
+    eng::Node* c = content();
+    eng::Weak<ChatView> self(this);
+    _messages.setup(c, c ? c->parent() : nullptr, [self](const ChatRow& row) -> eng::Node* {
+        ChatView* v = self.get();
+        return v ? v->buildBubble(row) : nullptr;
+    });
+    // After the frame's scrolling and tweens, before the layout pass.
+    if (!_messagesHook)
+        _messagesHook = eng::Engine::addSystem(eng::Phase::EndOfFrame, [self] {
+            if (ChatView* v = self.get()) v->_messages.refresh();
+        });
+}
+
+eng::Node* ChatView::buildBubble(const ChatRow& row) {
+    switch (row.kind) {
+        case ChatRow::Kind::Role: return buildRoleBubble(row.left);
+        case ChatRow::Kind::Player: return buildPlayerBubble(row.right);
+        case ChatRow::Kind::System: return buildSystemNotice(row.notice);
+    }
+    return nullptr;
+}
+
+namespace {
+// Keeps the list of built bubbles of one kind free of those the message list dropped.
+void keepBuilt(std::vector<eng::Weak<eng::Node>>& list, eng::Node* n) {
+    list.erase(std::remove_if(list.begin(), list.end(), [](const eng::Weak<eng::Node>& w) { return !w.get(); }), list.end());
+    list.emplace_back(n);
+}
+}  // namespace
+
+eng::Node* ChatView::buildRoleBubble(const LeftConfig& cfg) {
     eng::Node* n = instantiate(Left);
     if (!n) return nullptr;
     auto* b = n->getComponent<ChatRoleBubble>();
     if (!b) b = n->addComponent<ChatRoleBubble>();
     b->fill(cfg, this);
-    left_talk_sprite_list.emplace_back(n);
+    keepBuilt(left_talk_sprite_list, n);
     return n;
 }
 
-eng::Node* ChatView::AddPlayerBubble(const RightConfig& cfg) {
+eng::Node* ChatView::buildPlayerBubble(const RightConfig& cfg) {
     eng::Node* n = instantiate(Right);
     if (!n) return nullptr;
     auto* b = n->getComponent<ChatPlayerBubble>();
@@ -335,7 +410,7 @@ eng::Node* ChatView::AddPlayerBubble(const RightConfig& cfg) {
         UserData* u = user();
         const int level = std::max(1, u ? u->GetRoleLevel() : 1);
         eng::Weak<eng::Node> ref(icon);
-        LoadImage(fw::CustomBundle::ProfilePicture, "/z/z" + std::to_string(level) + ".png", [ref](const eng::SpritePtr& s) {
+        LoadPortrait("/z/z" + std::to_string(level) + ".png", [ref](const eng::SpritePtr& s) {
             if (eng::Node* i = ref.get())
                 if (auto* img = i->getComponent<eng::Image>()) {
                     img->sprite = s;
@@ -343,17 +418,29 @@ eng::Node* ChatView::AddPlayerBubble(const RightConfig& cfg) {
                 }
         });
     }
-    right_talk_sprite_list.emplace_back(n);
+    keepBuilt(right_talk_sprite_list, n);
     return n;
 }
 
-eng::Node* ChatView::AddSystemNotice(const std::string& text) {
+eng::Node* ChatView::buildSystemNotice(const std::string& text) {
     eng::Node* n = instantiate(System);
     if (!n) return nullptr;
     auto* b = n->getComponent<ChatSystemBubble>();
     if (!b) b = n->addComponent<ChatSystemBubble>();
     b->fill(text);
     return n;
+}
+
+void ChatView::LoadPortrait(const std::string& path, std::function<void(const eng::SpritePtr&)> handle) {
+    if (auto it = _portraits.find(path); it != _portraits.end()) {
+        handle(it->second);
+        return;
+    }
+    eng::Weak<ChatView> self(this);
+    LoadImage(fw::CustomBundle::ProfilePicture, path, [self, path, handle = std::move(handle)](const eng::SpritePtr& s) {
+        if (ChatView* v = self.get()) v->_portraits.emplace(path, s);
+        handle(s);
+    });
 }
 
 void ChatView::ScrollToBottom(float duration) {

@@ -3,6 +3,8 @@
 // of bubbles, and the sliding reply panel (or the waiting panel while the role is typing).
 // It changes the game only through the chat rules of the player record and follows their
 // events to add bubbles as lines and replies arrive.
+#include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/core/Weak.h"
 #include "framework/base/IView.h"
 #include "game/config/Events.h"
+#include "game/ui/chat/ChatMessageList.h"
 #include "game/ui/chat/LeftConfig.h"
 #include "game/ui/chat/RightConfig.h"
 
@@ -64,6 +67,8 @@ public:
     // True once the bubbles are built and the screen follows the events.
     bool isOpened() const { return _opened; }
     eng::Node* content() const;
+    // The rows of the talk; only those near the visible part have bubbles under content().
+    const ChatMessageList& messages() const { return _messages; }
     eng::Node* helpIcon() const;
     int extNum() const;
 
@@ -73,6 +78,9 @@ public:
     void SetWaitNodeVisible();
     void SetSecondVisible();
     void ScrollToBottom(float duration);
+    // A portrait of the ProfilePicture group for a bubble: at once when this chat has shown it
+    // before (a bubble built again as it scrolls back into view), else when it has loaded.
+    void LoadPortrait(const std::string& path, std::function<void(const eng::SpritePtr&)> handle);
     // Whether picking reply `i` now asks first whether to take it back.
     bool offersTakeBack(int i) const;
 
@@ -99,9 +107,17 @@ private:
     void SizeTalkFrame();
     void SetProgress(int lover, int allScore);
     LeftConfig leftConfigFor(const TalkList& line, const std::string& time) const;
-    eng::Node* AddRoleBubble(const LeftConfig& cfg);
-    eng::Node* AddPlayerBubble(const RightConfig& cfg);
-    eng::Node* AddSystemNotice(const std::string& text);
+    // Add a row to the message list; each returns the row's bubble when it is built at once.
+    eng::Node* AddRoleBubble(const LeftConfig& cfg, bool buildNow = true);
+    eng::Node* AddPlayerBubble(const RightConfig& cfg, bool buildNow = true);
+    eng::Node* AddSystemNotice(const std::string& text, bool buildNow = true);
+    eng::Node* addRow(ChatRow row, bool buildNow);
+    void setupMessages();
+    eng::Node* buildBubble(const ChatRow& row);
+    eng::Node* buildRoleBubble(const LeftConfig& cfg);
+    eng::Node* buildPlayerBubble(const RightConfig& cfg);
+    eng::Node* buildSystemNotice(const std::string& text);
+    float templateHeight(int which) const;
     eng::Node* instantiate(int which);
     const TalkRecordData* lastRecord() const;
     const TalkList* lastLine() const;
@@ -116,4 +132,7 @@ private:
     std::shared_ptr<eng::TemplateAsset> _templates[3];
     int _templatesPending = 0;
     bool _opened = false;
+    ChatMessageList _messages;
+    std::map<std::string, eng::SpritePtr> _portraits;  // by path, once loaded
+    int _messagesHook = 0;  // the frame hook that keeps the bubbles near the visible part
 };

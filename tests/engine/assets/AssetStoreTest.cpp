@@ -268,5 +268,36 @@ TEST_F(AssetStoreTest, PendingCountFallsToZeroWithoutWaitingEachFrame) {
     EXPECT_EQ(calls, 5);
 }
 
+TEST_F(AssetStoreTest, APictureIsDecodedOnceWhileItIsHeld) {
+    std::filesystem::create_directories(dir.path / "Assets/Bundles/Images/Role");
+    ASSERT_TRUE(PngIo::writeFile(checker(), (dir.path / "Assets/Bundles/Images/Role/1.png").string()));
+    ASSERT_TRUE(PngIo::writeFile(checker(), (dir.path / "Assets/Bundles/Images/Role/2.png").string()));
+    put("Assets/Bundles/Templates/A.json", R"({"name": "A", "components": [{"type": "Image", "sprite": "Images/Role/1.png"}]})");
+    put("Assets/Bundles/Templates/B.json", R"({"name": "B", "components": [{"type": "Image", "sprite": "Images/Role/1.png"},
+        {"type": "Image", "iconSprite": "Images/Role/2.png"}]})");
+    std::shared_ptr<TemplateAsset> a, b;
+    SpritePtr alone;
+    store.loadTemplate("Assets/Bundles/Templates/A.json", [&](const std::shared_ptr<TemplateAsset>& x) { a = x; });
+    store.loadTemplate("Assets/Bundles/Templates/B.json", [&](const std::shared_ptr<TemplateAsset>& x) { b = x; });
+    store.loadSprite("Assets/Bundles/Images/Role/1.png", [&](const SpritePtr& s) { alone = s; });
+    frame();
+    ASSERT_TRUE(a && b && alone);
+    EXPECT_EQ(store.decodedPictures(), 2);  // 1.png three times, 2.png once
+    EXPECT_EQ(a->sprites.at("Images/Role/1.png")->pixels, alone->pixels);
+    EXPECT_EQ(b->sprites.at("Images/Role/1.png")->pixels, alone->pixels);
+    EXPECT_EQ(alone->pixels->width, 3);
+    // Once nothing holds the picture, a new load decodes it again.
+    store.release("Assets/Bundles/Templates/A.json");
+    store.release("Assets/Bundles/Templates/B.json");
+    store.release("Assets/Bundles/Images/Role/1.png");
+    a.reset();
+    b.reset();
+    alone.reset();
+    store.loadSprite("Assets/Bundles/Images/Role/1.png", [&](const SpritePtr& s) { alone = s; });
+    frame();
+    ASSERT_TRUE(alone);
+    EXPECT_EQ(store.decodedPictures(), 3);
+}
+
 }  // namespace
 }  // namespace eng

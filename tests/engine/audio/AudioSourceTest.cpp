@@ -220,5 +220,50 @@ TEST(MixerAudioTest, SeveralSourcesPlayAtOnce) {
     AudioBackend::install(std::make_unique<SilentAudioBackend>());
 }
 
+// A long sound streams instead of being decoded whole, and plays beside the effects.
+TEST(MixerAudioTest, LongSoundsStreamBesideTheEffects) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    AudioBackend::install(nullptr);
+    std::string error;
+    auto mixer = MixerAudioBackend::open(error);
+    ASSERT_TRUE(mixer) << error;
+    MixerAudioBackend* m = mixer.get();
+    AudioBackend::install(std::move(mixer));
+
+    auto music = m->decode("bgMain", testfx::makeWav(12.0), error);
+    auto other = m->decode("minigame_main", testfx::makeWav(9.0), error);
+    auto blip = m->decode("btnClick", testfx::makeWav(0.05), error);
+    ASSERT_TRUE(music && other && blip) << error;
+    EXPECT_FALSE(music->chunk());
+    EXPECT_TRUE(music->music());
+    EXPECT_NEAR(music->duration(), 12.0, 1e-3);
+    EXPECT_TRUE(blip->chunk());
+    Node* n = Node::create("mixer");
+    auto* a = n->addComponent<AudioSource>();
+    auto* b = n->addComponent<AudioSource>();
+    a->setClip(music);
+    a->setLoop(true);
+    a->play();
+    b->setClip(blip);
+    b->play();
+    EXPECT_TRUE(a->isPlaying());
+    EXPECT_TRUE(b->isPlaying());
+    a->pause();
+    EXPECT_FALSE(a->isPlaying());
+    a->resume();
+    EXPECT_TRUE(a->isPlaying());
+    // A second long sound takes the stream over.
+    auto* c = n->addComponent<AudioSource>();
+    c->setClip(other);
+    c->play();
+    EXPECT_TRUE(c->isPlaying());
+    EXPECT_FALSE(a->isPlaying());
+    c->stop();
+    EXPECT_FALSE(c->isPlaying());
+    EXPECT_EQ(m->played(), (std::vector<std::string>{"bgMain", "btnClick", "minigame_main"}));
+    World::get().clear();
+    AudioBackend::install(std::make_unique<SilentAudioBackend>());
+}
+
 }  // namespace
 }  // namespace eng

@@ -1,0 +1,162 @@
+// Resident memory of the game as a process (headless, second launch): at the home page, with
+// the chat of a 5,000-line talk open, and after 1,000 rounds of opening and closing the views
+// that close with Escape. Each figure is the process's peak resident
+// size (getrusage of the child), so growth over the rounds shows as a higher peak.
+#include <benchmark/benchmark.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/prefs/SettingsStore.h"
+#include "framework/utils/JsonUtils.h"
+#include "game/datas/ChatRules.h"
+#include "game/mgr/DataMgr.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+const std::string kBuild = PALACE_BUILD_DIR;
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Runs the game on a script; the child's peak resident size in MiB, or -1 when it failed.
+// The game's output and errors go to `output`.
+double runPeakMiB(const fs::path& data, const fs::path& script, const fs::path& output = "/dev/null") {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        const std::string palace = kBuild + "/palace", assets = kBuild + "/assets";
+        if (!freopen(output.c_str(), "w", stdout) || dup2(fileno(stdout), 2) < 0) _exit(127);
+        execl(palace.c_str(), palace.c_str(), "--assets", assets.c_str(), "--data-dir", data.c_str(), "--script",
+              script.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    if (pid < 0 || wait4(pid, &status, 0, &usage) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return -1;
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+}
+
+struct Folder {
+    fs::path dir, data;
+    bool ok = false;
+    Folder() {
+        dir = fs::temp_directory_path() / ("palace-memory-bench-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        data = dir / "data";
+        ok = runPeakMiB(data, write("first.scenario", "settle\n")) > 0;
+    }
+    ~Folder() {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    fs::path write(const std::string& name, const std::string& text) const {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+};
+
+// The player's first talk (role 1, talk 1) made 5,000 lines long: the talk's lines before its
+// final question over and over, each question answered with its first reply, the last line a
+// question waiting for the player.
+bool makeLongTalk(const fs::path& data) {
+    GameData g;
+    std::string why;
+    if (!DataMgr::parseDataFile(readFile(kBuild + "/assets/Assets/Bundles/Jsons/Main.json"), g, why, fw::JsonUtils::buildKey()))
+        return false;
+    const TalkContent* talk = nullptr;
+    for (const auto& r : g.RoleCfgData)
+        if (r.id == "1" && !r.role_talk_list.empty()) talk = &r.role_talk_list[0];
+    if (!talk) return false;
+    eng::SettingsStore store;
+    if (!store.open(data.string())) return false;
+    Json user = Json::parse(store.getString("UserData"), nullptr, false);
+    if (user.is_discarded() || !user.contains("RoleList") || user["RoleList"].empty()) return false;
+    Json records = Json::array();
+    const int lines = std::min<int>(static_cast<int>(talk->talk_list.size()), talk->end_index - 1);
+    int lastQuestion = -1;
+    for (int i = 0; i < 5000; ++i) {
+        const int index = i % lines;
+        const bool question = !talk->talk_list[static_cast<std::size_t>(index)].choose_list.empty();
+        if (question) lastQuestion = i;
+        records.push_back({{"Index", index}, {"Choose", question ? 0 : -1}, {"RoleTime", "18:00"}, {"PlayerTime", question ? "18:01" : "0"},
+                           {"IsHelp", 0}, {"IsHelp2", 0}, {"isPlay", false}});
+    }
+    if (lastQuestion < 0) return false;
+    records.erase(records.begin() + lastQuestion + 1, records.end());
+    records.back()["Choose"] = -1;
+    Json& role = user["RoleList"][0];
+    role["State"] = -2;
+    role["TalkList"][0]["TalkRecord"] = records;
+    return store.setString("UserData", user.dump());
+}
+
+void report(benchmark::State& state, const Folder& f, const fs::path& script) {
+    double peak = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        peak = runPeakMiB(f.data, script, f.dir / "output.txt");
+        state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
+        if (peak < 0) {
+            state.SkipWithError("the scenario failed");
+            return;
+        }
+    }
+    state.counters["peak_resident_MiB"] = peak;
+}
+
+void BM_ResidentAtTheHomePage(benchmark::State& state) {
+    Folder f;
+    if (!f.ok) return state.SkipWithError("build/palace did not start");
+    report(state, f, f.write("home.scenario", "settle\nexpect-view HomePage\nwait 5\n"));
+}
+BENCHMARK(BM_ResidentAtTheHomePage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_ResidentWithTheLongChatOpen(benchmark::State& state) {
+    Folder f;
+    if (!f.ok || !makeLongTalk(f.data)) return state.SkipWithError("could not make the long talk");
+    report(state, f,
+           f.write("chat.scenario", "settle\nexpect-view HomePage\nopen ChatView 1 1\nsettle\nexpect-view ChatView\nwait 5\n"
+                                    "print-rect ChatView/TalkFrame/Viewport/Content\n"));
+    // The column of bubbles spans the whole talk: "... spans (x, y0) to (x, y1) in design units".
+    const std::string out = readFile((f.dir / "output.txt").string());
+    const auto at = out.find("Content spans (");
+    double y0 = 0, y1 = 0;
+    if (at == std::string::npos || std::sscanf(out.c_str() + at, "Content spans (%*f, %lf) to (%*f, %lf)", &y0, &y1) != 2)
+        return state.SkipWithError("the chat's column was not printed");
+    state.counters["column_height"] = y1 - y0;
+}
+BENCHMARK(BM_ResidentWithTheLongChatOpen)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Every view that closes with Escape (as the player closes it), opened and closed 1,000 times
+// over. The others close only through their own buttons or flows, which the runner cannot
+// name from the home page.
+void BM_ResidentAfterAThousandRoundsOfViews(benchmark::State& state) {
+    Folder f;
+    if (!f.ok) return state.SkipWithError("build/palace did not start");
+    std::string script = "settle\nexpect-view HomePage\n";
+    static const char* const kViews[][2] = {{"MainMenu", ""}, {"SignIn", ""}, {"ChatView", " 1 1"}, {"CangjingPavilion", ""},
+                                            {"AddGolds", ""}, {"BuyFurniture", ""}, {"ChatAgain", ""}, {"ChatFail", ""},
+                                            {"NotEnoughCash", ""}, {"RemoveAds", ""}};
+    for (int round = 0; round < 1000; ++round)
+        for (const auto& v : kViews)
+            script += std::string("open ") + v[0] + v[1] + "\nsettle\nexpect-view " + v[0] + "\nkey Escape\nsettle\nexpect-no-view " + v[0] + "\n";
+    script += "expect-view HomePage\n";
+    report(state, f, f.write("rounds.scenario", script));
+}
+BENCHMARK(BM_ResidentAfterAThousandRoundsOfViews)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace
