@@ -91,8 +91,9 @@ TEST_F(LongChat, ScrollingThroughFiveThousandLinesShowsEveryLineInOrderWithItsSi
     eng::Node* viewport = content->parent();
     const float viewHeight = viewport->size().y;
     const float contentHeight = content->size().y;
-    // The column is as tall as all its rows with the group's padding and spacing.
-    EXPECT_FLOAT_EQ(contentHeight, list.rowTop(list.rowCount()) - 12 + 24);
+    // The column is as tall as all its rows with the group's padding and spacing (the template's
+    // 92 below the last row leave room for the second-chance button).
+    EXPECT_FLOAT_EQ(contentHeight, list.rowTop(list.rowCount()) - 12 + 92);
     // Opened at the end of the talk, with a few screens of bubbles at most.
     EXPECT_EQ(list.endBuilt(), list.rowCount());
     EXPECT_LT(content->childCount(), 60);
