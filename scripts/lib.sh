@@ -32,6 +32,9 @@ install_missing() {
 # build DIR [cmake options...]
 build_in() {
   local dir="$1"; shift
-  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  # Line tables only (-g1): stack traces keep their lines, and the build takes a fifth less time,
+  # which a two-core machine needs to run the whole of scripts/test within the hour.
+  cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG" \
+    "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
 }
