@@ -141,6 +141,19 @@ void LevelView::Clear(const eng::Weak<TypewriterEffect>& d) {
     if (TypewriterEffect* t = d.get()) t->ClearText();
 }
 
+void LevelView::PlayTwoLineOpening(int dialog, const std::string& text) {
+    if (dialog == 1 && text == Str(1)) {
+        Type(dialog1, 2, 0.8f);
+    } else if (dialog == 1 && text == Str(2)) {
+        After(1.5f, [this] {
+            Clear(dialog1);
+            DisplayButton(true, true);
+        });
+    } else if (dialog == 2 && text == Str(3)) {
+        After(1.8f, [this] { Clear(dialog2); });
+    }
+}
+
 void LevelView::OpenResult(bool win) {
     auto* vm = fw::ViewMgr::Instance();
     if (!vm) return;

@@ -64,6 +64,9 @@ protected:
     void MoveY(eng::Node* n, float y, float duration, bool linear, std::function<void()> done = {});
     void Type(const eng::Weak<TypewriterEffect>& d, int line, float delay);
     void Clear(const eng::Weak<TypewriterEffect>& d);
+    // The opening the bee and the last case share: the first bubble's lines 1 and 2, then the
+    // items; the second bubble's line 3 (a reaction) clears after a while.
+    void PlayTwoLineOpening(int dialog, const std::string& text);
     // Opens the win or lose view over the level; its buttons close this level.
     void OpenResult(bool win);
 

@@ -28,18 +28,7 @@ int UILevel3::itemCount() const { return 3; }
 
 void UILevel3::StartIntro() { Type(dialog1, 1, 0.8f); }
 
-void UILevel3::OnTextDone(int dialog, const std::string& text) {
-    if (dialog == 1 && text == Str(1)) {
-        Type(dialog1, 2, 0.8f);
-    } else if (dialog == 1 && text == Str(2)) {
-        After(1.5f, [this] {
-            Clear(dialog1);
-            DisplayButton(true, true);
-        });
-    } else if (dialog == 2 && text == Str(3)) {
-        After(1.8f, [this] { Clear(dialog2); });
-    }
-}
+void UILevel3::OnTextDone(int dialog, const std::string& text) { PlayTwoLineOpening(dialog, text); }
 
 void UILevel3::React(int index) {
     _select = index;
