@@ -23,10 +23,6 @@
 
 PALACE_VIEW_CLASS(Lottery2)
 
-namespace {
-
-}  // namespace
-
 const eng::FieldTable* Lottery2::fields() const {
     static const eng::Fields<Lottery2> table{
         {"closeBtn", &Lottery2::closeBtn},
