@@ -97,8 +97,7 @@ public:
             _result.stuck = "the simulated store could not be opened";
             return _result;
         }
-        _lastRank = user().GetRoleLevel();
-        _result.ranks.push_back({_lastRank, 1, user().GetGold(), user().GetCoin()});
+        _result.ranks.push_back({user().GetRoleLevel(), 1, user().GetGold(), user().GetCoin()});
         int idleDays = 0;
         for (int day = 1; day <= _settings.maxDays && !_result.finished; ++day) {
             world.goTo(day, kSessionStartSeconds);
@@ -227,16 +226,12 @@ private:
 
     bool openNextChat() {
         for (const RoleData& r : user().GetRoleList()) {
-            if (r.State == RoleState::STATE_END || r.State == RoleState::STATE_DEFEAT) {
-                if (r.State == RoleState::STATE_DEFEAT) {
-                    _open = {r.RoleId, r.CurTalkId};
-                    return true;
-                }
-                continue;
+            if (r.State == RoleState::STATE_DEFEAT) {  // chat() retries it
+                _open = {r.RoleId, r.CurTalkId};
+                return true;
             }
-            const TalkListData* data = nullptr;
-            for (const auto& t : r.TalkList)
-                if (t.TalkId == r.CurTalkId) data = &t;
+            if (r.State == RoleState::STATE_END) continue;
+            const TalkListData* data = user().GetTalkById(r.RoleId, r.CurTalkId);
             const TalkContent* cfg = DataMgr::Instance()->getRoleTalkById(r.RoleId, r.CurTalkId);
             if (!data || !cfg || data->TalkRecord.empty() || chat::isFinished(*cfg, data->TalkRecord.back())) continue;
             _open = {r.RoleId, r.CurTalkId};
@@ -305,8 +300,7 @@ private:
         ++_result.talksWon;
         answerNewPosts();
         if (user().GetRoleLevel() != rankBefore) {
-            _lastRank = user().GetRoleLevel();
-            _result.ranks.push_back({_lastRank, _day, user().GetGold(), user().GetCoin()});
+            _result.ranks.push_back({user().GetRoleLevel(), _day, user().GetGold(), user().GetCoin()});
         }
     }
 
@@ -345,7 +339,7 @@ private:
     std::set<std::pair<int, int>> _started;
     std::string _blocked;
     std::size_t _palaceStep = 0, _postsAnswered = 0;
-    int _day = 1, _videosToday = 0, _lastRank = 1, _replies = 0;
+    int _day = 1, _videosToday = 0, _replies = 0;
 };
 
 }  // namespace
