@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/MixerAudioBackend.h"
@@ -183,53 +184,62 @@ TEST_F(SilentAudioTest, DecodesMp3) {
     EXPECT_NEAR(c->duration(), 1.0, 0.1);  // encoder padding adds a little
 }
 
-// The real mixer on SDL's dummy driver: two sources sound at once and a short clip ends.
-TEST(MixerAudioTest, SeveralSourcesPlayAtOnce) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioBackend::install(nullptr);
+// The real mixer on SDL's dummy driver, installed for one test and replaced by the silent one after.
+class MixerAudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        AudioBackend::install(nullptr);
+        std::string error;
+        auto mixer = MixerAudioBackend::open(error);
+        ASSERT_TRUE(mixer) << error;
+        m = mixer.get();
+        AudioBackend::install(std::move(mixer));
+    }
+    void TearDown() override {
+        World::get().clear();
+        AudioBackend::install(std::make_unique<SilentAudioBackend>());
+    }
+    // A looping source of `music` and a source of `blip` on one node, both started; pausing
+    // and resuming the music leaves it playing.
+    std::pair<AudioSource*, AudioSource*> playBoth(const AudioClipPtr& music, const AudioClipPtr& blip) {
+        n = Node::create("mixer");
+        auto* a = n->addComponent<AudioSource>();
+        auto* b = n->addComponent<AudioSource>();
+        a->setClip(music);
+        a->setLoop(true);
+        a->play();
+        b->setClip(blip);
+        b->play();
+        EXPECT_TRUE(a->isPlaying());
+        EXPECT_TRUE(b->isPlaying());
+        a->pause();
+        EXPECT_FALSE(a->isPlaying());
+        a->resume();
+        EXPECT_TRUE(a->isPlaying());
+        return {a, b};
+    }
+    MixerAudioBackend* m = nullptr;
+    Node* n = nullptr;
     std::string error;
-    auto mixer = MixerAudioBackend::open(error);
-    ASSERT_TRUE(mixer) << error;
-    MixerAudioBackend* m = mixer.get();
-    AudioBackend::install(std::move(mixer));
+};
 
+// Two sources sound at once and a short clip ends.
+TEST_F(MixerAudioTest, SeveralSourcesPlayAtOnce) {
     auto music = m->decode("bgMain", testfx::makeWav(5.0), error);
     auto blip = m->decode("btnClick", testfx::makeWav(0.05), error);
     ASSERT_TRUE(music && blip) << error;
     ASSERT_TRUE(music->chunk());
-    Node* n = Node::create("mixer");
-    auto* a = n->addComponent<AudioSource>();
-    auto* b = n->addComponent<AudioSource>();
-    a->setClip(music);
-    a->setLoop(true);
-    a->play();
-    b->setClip(blip);
-    b->play();
-    EXPECT_TRUE(a->isPlaying());
-    EXPECT_TRUE(b->isPlaying());
-    a->pause();
-    EXPECT_FALSE(a->isPlaying());
-    a->resume();
-    EXPECT_TRUE(a->isPlaying());
+    auto [a, b] = playBoth(music, blip);
     // The dummy device consumes samples in real time; 50 ms of sound is long over after a second.
     for (int i = 0; i < 100 && b->isPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
     EXPECT_FALSE(b->isPlaying());
     EXPECT_TRUE(a->isPlaying());
     EXPECT_EQ(m->played(), (std::vector<std::string>{"bgMain", "btnClick"}));
-    World::get().clear();
-    AudioBackend::install(std::make_unique<SilentAudioBackend>());
 }
 
 // A long sound streams instead of being decoded whole, and plays beside the effects.
-TEST(MixerAudioTest, LongSoundsStreamBesideTheEffects) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    AudioBackend::install(nullptr);
-    std::string error;
-    auto mixer = MixerAudioBackend::open(error);
-    ASSERT_TRUE(mixer) << error;
-    MixerAudioBackend* m = mixer.get();
-    AudioBackend::install(std::move(mixer));
-
+TEST_F(MixerAudioTest, LongSoundsStreamBesideTheEffects) {
     auto music = m->decode("bgMain", testfx::makeWav(12.0), error);
     auto other = m->decode("minigame_main", testfx::makeWav(9.0), error);
     auto blip = m->decode("btnClick", testfx::makeWav(0.05), error);
@@ -238,20 +248,7 @@ TEST(MixerAudioTest, LongSoundsStreamBesideTheEffects) {
     EXPECT_TRUE(music->music());
     EXPECT_NEAR(music->duration(), 12.0, 1e-3);
     EXPECT_TRUE(blip->chunk());
-    Node* n = Node::create("mixer");
-    auto* a = n->addComponent<AudioSource>();
-    auto* b = n->addComponent<AudioSource>();
-    a->setClip(music);
-    a->setLoop(true);
-    a->play();
-    b->setClip(blip);
-    b->play();
-    EXPECT_TRUE(a->isPlaying());
-    EXPECT_TRUE(b->isPlaying());
-    a->pause();
-    EXPECT_FALSE(a->isPlaying());
-    a->resume();
-    EXPECT_TRUE(a->isPlaying());
+    AudioSource* a = playBoth(music, blip).first;
     // A second long sound takes the stream over.
     auto* c = n->addComponent<AudioSource>();
     c->setClip(other);
@@ -261,8 +258,6 @@ TEST(MixerAudioTest, LongSoundsStreamBesideTheEffects) {
     c->stop();
     EXPECT_FALSE(c->isPlaying());
     EXPECT_EQ(m->played(), (std::vector<std::string>{"bgMain", "btnClick", "minigame_main"}));
-    World::get().clear();
-    AudioBackend::install(std::make_unique<SilentAudioBackend>());
 }
 
 }  // namespace
