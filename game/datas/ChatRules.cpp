@@ -15,6 +15,10 @@ bool isFinalQuestion(const TalkContent& talk, int index) { return std::int64_t{i
 
 bool isLost(const TalkContent& talk, int lover) { return lover < talk.pass_score; }
 
+std::int64_t lineWait(const TalkListData& talk, const TalkList& line) {
+    return talk.isRetried && line.nextReplyTime > kLongWait ? 0 : line.nextReplyTime;
+}
+
 bool finalAnswered(const TalkContent& talk, const TalkRecordData& last) {
     return std::int64_t{last.Index} + 1 >= talk.end_index && last.Choose != -1;
 }

@@ -22,6 +22,13 @@ constexpr int kPostNotAnswered = 100;
 // The text that stands for a sticker.
 inline const std::string kStickerText = "表情";
 
+// Waits over a minute are breaks in the story (a character away until later, or the next day):
+// the chat says when the line comes, and a talk begun again after a loss skips them, as the
+// player sat through them the first time.
+constexpr std::int64_t kLongWait = 60;
+// Seconds the role takes after a line that needs no reply.
+std::int64_t lineWait(const TalkListData& talk, const TalkList& line);
+
 // The record length at which a reply opens the reward offer.
 constexpr int kRewardsAtRecords = 8;
 

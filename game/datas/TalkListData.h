@@ -12,7 +12,9 @@ struct TalkListData {
     int win_index = 0;
     int lost_index = 0;
     bool isCanSecend = false;
+    // Begun again after a loss: its long waits are not waited twice (see ResetTalkRecord).
+    bool isRetried = false;
     std::vector<TalkRecordData> TalkRecord;
 
-    PALACE_RECORD_FIELDS(TalkListData, Lover, MaxLover, TalkId, win_index, lost_index, isCanSecend, TalkRecord)
+    PALACE_RECORD_FIELDS(TalkListData, Lover, MaxLover, TalkId, win_index, lost_index, isCanSecend, isRetried, TalkRecord)
 };

@@ -193,7 +193,7 @@ void UserData::showNewestLine(int role_id, bool arrived) {
     } else {
         // Nothing to answer: the role types on.
         role->State = RoleState::reply;
-        if (line->nextReplyTime > 0) role->NextTime = now + (_openChat.hurried ? 0 : line->nextReplyTime);
+        if (line->nextReplyTime > 0) role->NextTime = now + (_openChat.hurried ? 0 : chat::lineWait(*talk, *line));
     }
     if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
     SaveData();
@@ -232,6 +232,7 @@ void UserData::ResetTalkRecord(int role_id, int talk_id) {
     role->CurTalkId = talk_id;
     role->State = RoleState::STATE_WAIT;
     talk->Lover = 0;
+    talk->isRetried = true;
     talk->TalkRecord.clear();
     talk->TalkRecord.push_back(newRecord(0, fw::TimeUtils::SecondToHourStr2()));
     SaveData();

@@ -6,7 +6,8 @@
 It follows the chain of content/data/Main.json from the first talk (a win starts goto_role /
 goto_talkid, else creates create_role) and, for each talk, waits for each line, picks the
 highest-scoring reply, closes the rewards dialog that the eighth line opens, and after a
-promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion.
+promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion
+and at every break in the story (a line whose wait is hours): the clock moves to the next morning.
 
   scenarios/story-whole.scenario        the whole story, rank 1 to rank 9 (about 20 s headless)
   scenarios/story-chain.scenario        a few talks from the middle: a chain jump to another
@@ -21,6 +22,7 @@ FIRST_ROLE = 1
 FAST_ROLES = {1, 2}      # these roles answer 2 seconds after the player
 REPLY_DELAY = 25         # any other role answers after 25 seconds
 REWARDS_AT = 8           # the rewards dialog opens when a talk holds this many delivered lines
+LONG_WAIT = 60           # longer waits are breaks in the story: the chat says when the line comes
 
 # Pictures for docs/screens: (role, talk) -> (question number from 1, file), taken with the
 # reply panel open just before the best reply is picked.
@@ -77,8 +79,17 @@ def play(role, tid, t, level, shots=False, from_list=False):
     while True:
         line = lines[i]
         if not line.get('choose_list'):
-            # a line without a reply: the screen schedules the next one after its own wait
-            cmds.append(f'wait {(2 if fast else line.get("nextReplyTime", 0)) + 2}')
+            # a line without a reply: the screen schedules the next one after its own wait; a
+            # break of hours is waited out by the clock: the role is away until the next morning
+            wait = 2 if fast else line.get("nextReplyTime", 0)
+            if wait > LONG_WAIT:
+                cmds += ['settle', 'expect-active ChatView/chooseFrame/btn_second']
+                if shots and not shot_away[0]:
+                    shot_away[0] = True
+                    cmds += ['wait 0.5', f'shot {SHOT_DIR}/story-chat-away.png 0.5']
+                cmds += [next_day(), 'wait 2']
+            else:
+                cmds.append(f'wait {wait + 2}')
             i += 1
             delivered += 1
             continue
@@ -131,19 +142,28 @@ def day(n):
     return f'2024-03-{7 + n:02d}T10:00:00Z'
 
 
+days_on = [0]  # the day the clock was last moved to
+shot_away = [False]  # the first break of the whole story is pictured
+
+
+def next_day():
+    days_on[0] += 1
+    return f'clock {day(days_on[0])}'
+
+
 def whole(roles, talks):
     friends.clear()
     cmds = header('''
 The whole story, played with the best reply at every question: 40 talks across 14 characters
-carry the player from rank 1 to rank 9, a new day after every promotion.''', day(0))
-    level, n, n_played = 1, 0, 0
+carry the player from rank 1 to rank 9, a new day after every promotion and every break.''', day(0))
+    days_on[0] = 0
+    level, n_played = 1, 0
     for role, tid, t in talks:
         cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0)
         n_played += 1
         if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
             level = t['uplevel']
-            n += 1
-            cmds.append(f'clock {day(n)}')
+            cmds.append(next_day())
             cmds.append('settle')
     posts = [(role, tid) for role, tid, t in talks if t.get('friend_talk_list')]
     cmds += [f'expect-record UserData /playerLevel {level}', f'expect-record UserData /recollList/{level - 1}/Level {level}',
@@ -184,6 +204,7 @@ def middle(roles, talks):
 A stretch of the story from the middle: the player starts at rank {talks[ups[3]][2]["uplevel"]} with the first
 {start} talks won, plays talks {start + 1} to {stop + 1} with the best replies (chain jumps to characters she
 has met, new characters created by a win) and is promoted to rank {talks[stop][2]["uplevel"]}.''', day(3))
+    days_on[0] = 3
     role_list = []
     for role in met:
         talks_of = [tid for r, tid, _ in before if r == role]

@@ -13,6 +13,7 @@
 #include "framework/base/IManagerBase.h"
 #include "framework/mgr/ObserverMgr.h"
 #include "framework/utils/CacheUtils.h"
+#include "framework/utils/TimeUtils.h"
 #include "game/config/RoleState.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/LotteryRules.h"
@@ -40,6 +41,8 @@ namespace {
 constexpr std::int64_t kFirstMidnightUtcMs = 1772409600000LL - 8 * 3600 * 1000LL;
 constexpr std::int64_t kSessionStartSeconds = 20 * 3600;
 constexpr std::int64_t kDaySeconds = 24 * 3600;
+// Waits longer than this are worth a video to the players who watch them.
+constexpr std::int64_t kWaitWorthAVideo = 10 * 60;
 
 // A store of its own in a fresh folder (in memory when /dev/shm is there), and the services
 // the player record needs; all gone when the world ends.
@@ -137,7 +140,7 @@ private:
     }
 
     // The free rewards the game offers at the start of a day: the sign-in days reached and the
-    // gold wheel's free spin (with more spins for videos), then the palace tasks the coins pay.
+    // gold wheel's free first spin, then the palace tasks the coins pay.
     void startOfDay() {
         int signIn = 0;
         for (int k = 1; k <= std::min(_day, static_cast<int>(rewards::kSignInGold.size())); ++k) {
@@ -146,19 +149,29 @@ private:
             signIn += rewards::kSignInGold[static_cast<std::size_t>(k - 1)];
         }
         earn(signIn);
-        LotteryData* wheel = UserSaveUtil::lottery();
-        while (wheel && (wheel->GetCount() <= 0 || watchVideo())) {
-            wheel->AddCount();
-            const int segment = lottery::selectGoldSegment(wheel->GetCount(), _unit(_rng));
-            earn(lottery::kGoldPrize[static_cast<std::size_t>(segment)]);
-            for (int i = 0; i < lottery::kMilestones; ++i) {
-                if (wheel->GetLotteryReward(i) || wheel->GetCount() < lottery::kMilestoneCounts[static_cast<std::size_t>(i)]) continue;
-                wheel->SetLotteryReward(i, true);
-                earn(lottery::kMilestoneGold[static_cast<std::size_t>(i)]);
-            }
-            if (!_style.videos) break;
-        }
+        spinGoldWheel(false);
         buildPalace();
+    }
+
+    // The gold wheel: its first spin is free, each later one is a video. Players who watch
+    // videos keep the day's videos for the chats and spin with what is left at the end of the
+    // evening, or when a reply wants gold they do not have.
+    void spinGoldWheel(bool withVideos) {
+        while (spinOnce(withVideos)) {
+        }
+    }
+    bool spinOnce(bool withVideo) {
+        LotteryData* wheel = UserSaveUtil::lottery();
+        if (!wheel || !(wheel->GetCount() <= 0 || (withVideo && watchVideo()))) return false;
+        wheel->AddCount();
+        const int segment = lottery::selectGoldSegment(wheel->GetCount(), _unit(_rng));
+        earn(lottery::kGoldPrize[static_cast<std::size_t>(segment)]);
+        for (int i = 0; i < lottery::kMilestones; ++i) {
+            if (wheel->GetLotteryReward(i) || wheel->GetCount() < lottery::kMilestoneCounts[static_cast<std::size_t>(i)]) continue;
+            wheel->SetLotteryReward(i, true);
+            earn(lottery::kMilestoneGold[static_cast<std::size_t>(i)]);
+        }
+        return true;
     }
 
     // The palace chain in order: story steps pay their rewards, tasks take their coins.
@@ -202,6 +215,8 @@ private:
         }
         if (_open.roleId) user().CloseChat(_open.roleId, _open.talkId);
         _open = {};
+        spinGoldWheel(true);
+        buildPalace();
     }
 
     struct Open {
@@ -218,6 +233,13 @@ private:
         if (role->CurTalkId != _open.talkId) return leaveChat();  // won: the chain moved on
         if (role->State == RoleState::STATE_DEFEAT) return retry();
         if (role->State == RoleState::STATE_END) return leaveChat();
+        // A role away until a later hour of the story: a video brings the line now, else the
+        // player waits (no player here pays gold to hurry: gold is for replies).
+        const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
+        if (role->State == RoleState::reply && role->NextTime - now > kWaitWorthAVideo && watchVideo()) {
+            user().UseSecondChance(_open.roleId, _open.talkId);
+            ++_result.hurried;
+        }
         const TalkRecordData& last = data->TalkRecord.back();
         const TalkList* line = chat::lineOf(*cfg, last.Index);
         if (!line || line->choose_list.empty() || last.Choose != -1) return;
@@ -262,6 +284,8 @@ private:
     }
 
     void answer(const TalkContent& cfg, const TalkListData& data, int index, const TalkList& line) {
+        while (user().GetGold() < 1 && spinOnce(true)) {
+        }
         if (user().GetGold() < 1) {
             _blocked = "no gold for talk " + std::to_string(_open.talkId) + " of role " + std::to_string(_open.roleId);
             return;

@@ -116,11 +116,11 @@ int main(int argc, char** argv) {
 
     std::cout << "Economy: an evening session of " << settings.sessionMinutes << " minutes a day, at most "
               << settings.videosPerDay << " videos a day for the players who watch them (seed " << settings.seed << ").\n\n"
-              << "| player | days | talks won | talks lost | videos | gold earned | gold spent |\n"
-              << "|---|---|---|---|---|---|---|\n";
+              << "| player | days | talks won | talks lost | videos | long waits hurried | gold earned | gold spent |\n"
+              << "|---|---|---|---|---|---|---|---|\n";
     for (const auto& r : results) {
         std::cout << "| " << r.style.name << " | " << (r.finished ? std::to_string(r.days) : "not finished") << " | "
-                  << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | " << r.goldEarned << " | " << r.goldSpent
+                  << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | " << r.hurried << " | " << r.goldEarned << " | " << r.goldSpent
                   << " |\n";
     }
     std::cout << "\nRank reached (day of play: gold, coins held right after the winning reply):\n\n| rank |";

@@ -1,8 +1,12 @@
 #include "tools/palace-lint/StoryChain.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <set>
 #include <vector>
+
+#include "game/config/Config.h"
+#include "game/datas/ChatRules.h"
 
 namespace lint {
 
@@ -29,7 +33,7 @@ ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount,
 
     std::set<int> met{firstRole};
     std::set<TalkKey> started;
-    struct RankStretch { int talks = 0, gold = 0; };
+    struct RankStretch { int talks = 0, lines = 0, gold = 0; std::int64_t breakSeconds = 0; };
     std::map<int, RankStretch> byRank;
     int rank = 1;
     TalkKey at{firstRole, 1};
@@ -39,6 +43,12 @@ ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount,
         ++sum.talks;
         auto& stretch = byRank[rank];
         ++stretch.talks;
+        stretch.lines += static_cast<int>(t.talk_list.size());
+        // Breaks in the story: waits of hours (a fast-reply role answers in seconds whatever
+        // its lines say).
+        if (!Config::isFastReplyRole(at.first))
+            for (const TalkList& line : t.talk_list)
+                if (line.choose_list.empty() && line.nextReplyTime > chat::kLongWait) stretch.breakSeconds += line.nextReplyTime;
         auto gold = leastGold.find(at);
         if (gold != leastGold.end()) {
             stretch.gold += gold->second;
@@ -80,7 +90,8 @@ ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount,
         if (!met.count(id)) report("role " + std::to_string(id), "never met: no won talk of the story creates it");
 
     for (const auto& [r, s] : byRank)
-        out << "story: rank " << r << ": " << s.talks << " talk(s), " << s.gold << " gold least\n";
+        out << "story: rank " << r << ": " << s.talks << " talk(s), " << s.lines << " lines, " << s.breakSeconds / 3600.0
+            << " h of breaks, " << s.gold << " gold least\n";
     return sum;
 }
 

@@ -22,7 +22,8 @@ struct ChainSummary {
 };
 
 // leastGold: the least gold to win each talk (talks that cannot be won are left out).
-// Writes one "story:" line per rank (talks and least gold spent at that rank) to out.
+// Writes one "story:" line per rank (talks, lines, hours of breaks and least gold spent at that
+// rank) to out.
 ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount, const std::map<TalkKey, int>& leastGold,
                              const Report& report, std::ostream& out);
 

@@ -13,6 +13,7 @@
 #include "framework/base/BaseButton.h"
 #include "framework/base/Listener.h"
 #include "framework/configs/CustomBundle.h"
+#include "framework/mgr/JobScheduler.h"
 #include "framework/mgr/ResLoader.h"
 #include "framework/mgr/SFXMgr.h"
 #include "framework/mgr/ViewMgr.h"
@@ -46,6 +47,8 @@ constexpr float kMoveTime = 0.2f;
 constexpr int kTalkOverText = 33;  // "this talk is over"
 // The second-chance button is worth showing only for waits longer than this.
 constexpr std::int64_t kSecondChanceWait = 3;
+constexpr int kTypingText = 152;  // "对方正在输入…"
+constexpr int kAwayText = 312;    // "{0} {1} 后来信"
 // The bar turns magenta at this score; (255, 0, 230) as colour components saturates.
 constexpr int kHighScore = 50;
 const eng::Color kHighColor{1, 0, 1, 1};
@@ -81,6 +84,7 @@ const eng::FieldTable* ChatView::fields() const {
         {"btnCloseTalk", &ChatView::btnCloseTalk},
         {"btn_second", &ChatView::btn_second},
         {"replyNowTips", &ChatView::replyNowTips},
+        {"typingLbl", &ChatView::typingLbl},
         {"_progressLbl", &ChatView::_progressLbl},
         {"_progressImg", &ChatView::_progressImg},
         {"role_name", &ChatView::role_name},
@@ -234,6 +238,9 @@ void ChatView::Open() {
     wireButton(btn_second, &ChatView::OnClickSecond);
     if (isFinishedTalking)
         if (eng::Node* w = replayWaitNode.get()) w->setActive(true);
+    RefreshWait();
+    if (auto* js = fw::JobScheduler::Instance()) js->schedule(fw::Listener::bind(this, &ChatView::RefreshWait), 1.0f);
+    ShowPanelIfAway();
     // 9. The main menu steps aside while a chat is open.
     if (auto* vm = fw::ViewMgr::Instance()) vm->CloseViewById(VID::MainMenu);
     _opened = true;
@@ -301,6 +308,7 @@ void ChatView::BeforeClose() {
 }
 
 void ChatView::onDestroyed() {
+    if (auto* js = fw::JobScheduler::Instance()) js->unScheduleAllByTarget(this);
     if (_messagesHook) eng::Engine::removeSystem(_messagesHook);
     _messagesHook = 0;
     // A chat destroyed without closing (the scene changed) is no longer open either.
@@ -537,6 +545,32 @@ void ChatView::SetWaitNodeVisible() {
         if (eng::Node* b = btnReplyNow.get()) b->setActive(false);
 }
 
+// Once a second while the chat is open: the second chance follows the wait as it runs down, and
+// the waiting panel says the role is typing, or, away until a later hour of the story (a long
+// wait), counts down to her next line.
+void ChatView::RefreshWait() {
+    SetSecondVisible();
+    SetWaitNodeVisible();
+    eng::Text* label = typingLbl.get() ? typingLbl->getComponent<eng::Text>() : nullptr;
+    if (!label) return;
+    const std::int64_t left = awaySeconds();
+    label->text = left > 0 ? TextStrUtils::Format(TextStrUtils::GetString(kAwayText),
+                                                  {_role_config ? _role_config->name : "", fw::TimeUtils::SecondToHourStr(left)})
+                           : TextStrUtils::GetString(kTypingText);
+}
+
+std::int64_t ChatView::awaySeconds() const {
+    RoleData* r = roleData();
+    const std::int64_t left = r ? r->NextTime - fw::TimeUtils::GetTimeBySecond() : 0;
+    const bool away = r && r->State == RoleState::reply && r->CurTalkId == talk_id && left > chat::kLongWait;
+    return away ? left : 0;
+}
+
+// A role away for hours: the panel opens on its own to say when she writes again.
+void ChatView::ShowPanelIfAway() {
+    if (awaySeconds() > 0) MoveChooseFrame(3, false);
+}
+
 void ChatView::SetSecondVisible() {
     eng::Node* second = btn_second.get();
     if (!second) return;
@@ -665,6 +699,8 @@ void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
     UpdateChooseFrame();
     SetWaitNodeVisible();
     SetSecondVisible();
+    RefreshWait();
+    ShowPanelIfAway();
 }
 
 void ChatView::OnPlayerReplyTalk(const events::PlayerTalkReply& e) {

@@ -37,7 +37,7 @@ public:
 
     // Template references.
     eng::Weak<eng::Node> TalkFrame, btnClose, chooseFrame, choices, replayWaitNode, btnReplyNow, btnReply, btnCloseTalk,
-        btn_second, replyNowTips, _progressLbl, _progressImg, role_name;
+        btn_second, replyNowTips, _progressLbl, _progressImg, role_name, typingLbl;
     // Bubble templates, by their name in the Templates group.
     std::string left_talk_template = "chat/RoleBubble";
     std::string right_talk_template = "chat/PlayerBubble";
@@ -77,6 +77,10 @@ public:
     void SetHelpIconVisible(bool canshow);
     void SetWaitNodeVisible();
     void SetSecondVisible();
+    void RefreshWait();
+    // Seconds until the next line of a role away for a long wait; 0 when she is not away.
+    std::int64_t awaySeconds() const;
+    void ShowPanelIfAway();
     void ScrollToBottom(float duration);
     // A portrait of the ProfilePicture group for a bubble: at once when this chat has shown it
     // before (a bubble built again as it scrolls back into view), else when it has loaded.

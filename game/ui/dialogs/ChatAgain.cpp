@@ -13,18 +13,6 @@
 
 PALACE_VIEW_CLASS(ChatAgain)
 
-namespace {
-
-// The text with "{0}" replaced by the number.
-std::string format0(std::string text, int value) {
-    const std::string key = "{0}", v = std::to_string(value);
-    for (std::size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + v.size()))
-        text.replace(at, key.size(), v);
-    return text;
-}
-
-}  // namespace
-
 void ChatAgain::readProps(const eng::Props& props) {
     IView::readProps(props);
     time = props.getInt("time", time);
@@ -54,7 +42,7 @@ void ChatAgain::onFirstShown() {
 
 void ChatAgain::showTime() {
     msgui::setText(btnText.get(), time < 0 ? TextStrUtils::GetString(kTooLateText)
-                                           : format0(TextStrUtils::GetString(kCountdownText), time));
+                                           : TextStrUtils::Format(TextStrUtils::GetString(kCountdownText), {std::to_string(time)}));
 }
 
 void ChatAgain::CountDown() {

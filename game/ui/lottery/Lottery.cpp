@@ -30,12 +30,6 @@ PALACE_VIEW_CLASS(Lottery)
 
 namespace {
 
-std::string fillCount(std::string pattern, int count) {
-    const auto at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, std::to_string(count));
-    return pattern;
-}
-
 void openGoldTips(int gold) {
     if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::GoldTips, -1, fw::Args{gold});
 }
@@ -66,7 +60,7 @@ void Lottery::onFirstShown() {
 void Lottery::InitViews() {
     LotteryData* d = UserSaveUtil::lottery();
     const int count = d ? d->GetCount() : 0;
-    if (eng::Text* t = timesLbl.get()) t->text = fillCount(TextStrUtils::GetString(kCountText), count);
+    if (eng::Text* t = timesLbl.get()) t->text = TextStrUtils::Format(TextStrUtils::GetString(kCountText), {std::to_string(count)});
     if (eng::Node* ad = adIcon.get()) ad->setActive(count > 0);
 }
 

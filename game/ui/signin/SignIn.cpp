@@ -26,12 +26,6 @@ void showChild(eng::Node* card, const char* child, bool on) {
     if (eng::Node* n = card ? card->findChild(child) : nullptr) n->setActive(on);
 }
 
-std::string replaceFirst(std::string pattern, const std::string& value) {
-    const auto at = pattern.find("{0}");
-    if (at != std::string::npos) pattern.replace(at, 3, value);
-    return pattern;
-}
-
 }  // namespace
 
 const eng::FieldTable* SignIn::fields() const {
@@ -56,7 +50,7 @@ void SignIn::InitViews() {
     for (int k = 1; k <= static_cast<int>(rewards.size()); ++k) {
         eng::Node* card = k - 1 < static_cast<int>(items.size()) ? items[static_cast<size_t>(k - 1)].get() : nullptr;
         const std::string gold = "x" + std::to_string(rewards[static_cast<size_t>(k - 1)]);
-        setText(card, "day", replaceFirst(TextStrUtils::GetString(kDayText), std::to_string(k)));
+        setText(card, "day", TextStrUtils::Format(TextStrUtils::GetString(kDayText), {std::to_string(k)}));
         if (k > dayCount) {
             // A day still to come shows only its gift.
             setText(card, "text", gold);

@@ -95,7 +95,7 @@ protected:
         data = DataMgr::Create();
         TextStringData texts;
         for (int i = 1; i <= 320; ++i) {
-            const std::string zh = i == 33 ? "本段对话已经结束了" : "文" + std::to_string(i);
+            const std::string zh = i == 33 ? "本段对话已经结束了" : i == 312 ? "{0} {1} 后来信" : "文" + std::to_string(i);
             texts.TextString.push_back(TextString{i, zh, zh + "繁"});
         }
         data->setRecords(config(), texts, MapTaskGameData{});

@@ -302,6 +302,63 @@ TEST_F(ChatRules, TheOpenChatSeesItsLinesAndLetsTheRoleTypeOn) {
     EXPECT_EQ(user().GetCharaById(3)->State, RoleState::Wait_to_replay);
 }
 
+// Role 3's talk opens with a break in the story: its first line makes the role wait 8 hours.
+class ChatRulesLongWait : public chattest::ChatFixture {
+protected:
+    GameData config() override {
+        GameData g = chattest::fixtureConfig();
+        g.RoleCfgData[2].role_talk_list[0].talk_list[0].nextReplyTime = 8 * 3600;
+        return g;
+    }
+    // Answers every question of the open talk with reply `choose` until the talk is decided.
+    void playTo(int choose) {
+        for (int i = 0; i < 40 && user().GetCharaById(3)->State != RoleState::STATE_DEFEAT &&
+                        user().GetCharaById(3)->State != RoleState::STATE_END;
+             ++i) {
+            const TalkRecordData* last = user().GetRoleLastTalk(3, 1);
+            const TalkList& line = data->getRoleTalkById(3, 1)->talk_list[static_cast<std::size_t>(last->Index)];
+            if (!line.choose_list.empty() && last->Choose == -1)
+                user().ChatReplyRecord(3, 1, last->Index, choose);
+            else
+                tick(30);
+        }
+    }
+};
+
+TEST_F(ChatRulesLongWait, TheBreakIsWaitedOutAcrossARestartButNotAgainAfterALoss) {
+    user().GetData().gold = 100;
+    deliverUpTo(3, 1, 0);
+    user().OpenChat(3, 1);
+    const std::int64_t due = now() + 8 * 3600;
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, due);
+    tick(3600);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 0) << "an hour later the role is still away";
+    {
+        UserData stored;
+        EXPECT_EQ(stored.GetCharaById(3)->NextTime, due) << "the wait is stored, so a restart keeps it";
+    }
+    tick(7 * 3600);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 1);
+
+    playTo(2);  // the worst reply every time: lost
+    ASSERT_EQ(user().GetCharaById(3)->State, RoleState::STATE_DEFEAT);
+    user().ResetTalkRecord(3, 1);
+    {
+        UserData stored;
+        EXPECT_TRUE(stored.GetTalkById(3, 1)->isRetried);
+    }
+    user().CloseChat(3, 1);
+    user().OpenChat(3, 1);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, now()) << "the retried talk does not make her wait the night again";
+    tick(1);
+    ASSERT_EQ(user().GetRoleLastTalk(3, 1)->Index, 1);
+    user().ChatReplyRecord(3, 1, 1, 0);
+    tick(25);  // line 2 needs no reply: its short wait stands
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, now() + 5);
+    playTo(0);
+    EXPECT_EQ(user().GetCharaById(3)->State, RoleState::STATE_END) << "the retry is won";
+}
+
 TEST_F(ChatRules, OpeningAFastRolesChatOrAnOldTalk) {
     deliverUpTo(1, 1, 0);  // the first role answers within 2 seconds
     user().OpenChat(1, 1);

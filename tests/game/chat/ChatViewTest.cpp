@@ -131,6 +131,60 @@ TEST_F(ChatScreen, SecondChanceShowsOnlyForLongWaitsOfTheTalkShown) {
     EXPECT_TRUE(eng::Log::contains("LotEvent ad_btnSecond"));
 }
 
+TEST_F(ChatScreen, ARoleAwayForHoursShowsWhenHerLineComesInsteadOfTyping) {
+    deliverUpTo(3, 1, 1);
+    ChatView* v = openChat(3, 1);
+    ASSERT_NE(v, nullptr);
+    auto typing = [&] { return textOf(v->replayWaitNode.get(), "Typing"); };
+    // The countdown as it reads now, or as it read at the refresh up to a second ago.
+    auto showsAway = [&] {
+        const std::int64_t left = user().GetCharaById(3)->NextTime - now();
+        for (std::int64_t l : {left, left + 1})
+            if (typing() == TextStrUtils::Format(TextStrUtils::GetString(312), {"华贵妃", fw::TimeUtils::SecondToHourStr(l)}))
+                return true;
+        return false;
+    };
+    const std::string typingText = TextStrUtils::GetString(152);
+    user().GetCharaById(3)->State = RoleState::reply;
+    user().GetCharaById(3)->NextTime = now() + 25;
+    frames(70);  // a second and more: the panel is refreshed once a second
+    EXPECT_EQ(typing(), typingText) << "a short wait: she is typing";
+    user().GetCharaById(3)->NextTime = now() + 8 * 3600 + 30;
+    frames(70);
+    EXPECT_TRUE(showsAway()) << typing();
+    EXPECT_NE(typing().find(" 08:00:"), std::string::npos) << typing();
+    EXPECT_TRUE(v->btn_second->activeSelf()) << "the second chance follows the wait without a line arriving";
+    clockPtr->advance(4 * 3600);
+    frames(70);
+    EXPECT_TRUE(showsAway()) << typing();
+    EXPECT_NE(typing().find(" 04:00:"), std::string::npos) << typing();
+    user().GetCharaById(3)->NextTime = now() + 60;
+    frames(70);
+    EXPECT_EQ(typing(), typingText) << "a minute or less is typing again";
+}
+
+// Role 3's talk opens with a break in the story: 8 hours before her next line.
+class ChatScreenLongWait : public ChatScreen {
+protected:
+    GameData config() override {
+        GameData g = chattest::fixtureConfig();
+        g.RoleCfgData[2].role_talk_list[0].talk_list[0].nextReplyTime = 8 * 3600;
+        return g;
+    }
+};
+
+TEST_F(ChatScreenLongWait, OpeningTheChatOfARoleAwayOpensThePanelWithTheCountdown) {
+    deliverUpTo(3, 1, 0);
+    ChatView* v = openChat(3, 1);
+    ASSERT_NE(v, nullptr);
+    settle();
+    EXPECT_EQ(v->extNum(), 3) << "the waiting panel is open";
+    EXPECT_TRUE(v->replayWaitNode->activeSelf());
+    EXPECT_TRUE(v->btn_second->activeSelf());
+    const std::string shown = textOf(v->replayWaitNode.get(), "Typing");
+    EXPECT_EQ(shown, TextStrUtils::Format(TextStrUtils::GetString(312), {"华贵妃", "08:00:00"}));
+}
+
 TEST_F(ChatScreen, TakeBackIsOfferedForLowEarlyRepliesOfOtherRoles) {
     struct Case {
         int role, index, choose;
