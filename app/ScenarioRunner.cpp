@@ -145,15 +145,14 @@ void ScenarioRunner::addEngineCommands() {
         if (!_host.screenshot(a[0], static_cast<float>(scale), err)) return "expected a screenshot in " + inQuotes(a[0]) + ", got " + err;
         return "";
     });
-    auto activeCheck = [this, needs, findNode](bool want) {
-        return [this, needs, findNode, want](auto& a, auto&) -> std::string {
+    auto activeCheck = [this, needs](bool want) {
+        return [this, needs, want](auto& a, auto&) -> std::string {
             if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
             eng::Node* root = _host.uiRoot();
             eng::Node* n = root ? findPath(root, a[0]) : nullptr;
             if (n == root) n = nullptr;
             const bool active = n && n->activeInHierarchy();
             if (active == want) return "";
-            std::string err;
             if (!n && want) return "expected " + inQuotes(a[0]) + " to be active, got no such node";
             return "expected " + inQuotes(a[0]) + " to be " + (want ? "active" : "inactive") + ", got " + (active ? "active" : "inactive");
         };
@@ -189,7 +188,7 @@ void ScenarioRunner::addEngineCommands() {
         if (!out) return "expected to write " + inQuotes(a[0]) + ", got a write error";
         return "";
     });
-    addCommand("print-rect", [this, needs, findNode](auto& a, auto&) -> std::string {
+    addCommand("print-rect", [needs, findNode](auto& a, auto&) -> std::string {
         if (auto e = needs(a, 1, "PATH"); !e.empty()) return e;
         std::string err;
         eng::Node* n = findNode(a[0], err);

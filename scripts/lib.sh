@@ -38,3 +38,11 @@ build_in() {
     "-DCMAKE_CXX_FLAGS_DEBUG=-O0 -g1" "$@" >/dev/null
   cmake --build "$dir" -j "$JOBS"
 }
+
+# The sanitizer build (build-asan/): clang with AddressSanitizer, UndefinedBehaviorSanitizer and
+# the fuzzers' coverage, so that the game, its tests and the libFuzzer targets of fuzz/ come from
+# one build. configure_sanitizer_build [cmake options...]
+configure_sanitizer_build() {
+  CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+    -DPALACE_SANITIZE=ON -DPALACE_FUZZ=ON -DPALACE_BENCH=OFF "$@" >/dev/null
+}

@@ -5,7 +5,7 @@
 
 namespace {
 // The options column of ViewRows.def.
-constexpr bool Single = false, ShowMult = true;
+[[maybe_unused]] constexpr bool Single = false, ShowMult = true;  // no row shows more than one yet
 
 void addRow(std::map<int, fw::ViewConf>& cfg, VID id, const char* templ, OrderLayer layer, bool showMult) {
     if (!templ) return;  // no template: the view cannot open
