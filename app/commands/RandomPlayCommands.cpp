@@ -202,8 +202,8 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
     runner.addCommand("reply-best", [&runner](auto&, auto&) -> std::string {
         ChatView* view = openChat();
         const TalkListData* talk = view ? view->talkData() : nullptr;
-        const TalkList* line = talk && !talk->TalkRecord.empty() && view->_talk_config
-                                   ? chat::lineOf(*view->_talk_config, talk->TalkRecord.back().Index) : nullptr;
+        const TalkList* line = talk && !talk->TalkRecord.empty() && view->talkConfig()
+                                   ? chat::lineOf(*view->talkConfig(), talk->TalkRecord.back().Index) : nullptr;
         if (!line || line->choose_list.empty()) return "reply-best: expected a question on the open chat, got none";
         std::size_t best = 0;
         for (std::size_t i = 1; i < line->choose_list.size(); ++i)
