@@ -228,7 +228,7 @@ void ScenarioRunner::addEngineCommands() {
 bool ScenarioRunner::mayTolerate(const std::string& command) const {
     // Only the player's own actions: a tap on a button that has gone is what random play does
     // all the time. An expectation that fails always ends the run.
-    static const char* const kActions[] = {"tap", "drag", "reply", "key", "open", "tap-any", "reply-best", "chat-next"};
+    static const char* const kActions[] = {"tap", "drag", "reply", "key", "open", "tap-any", "drag-any", "reply-best", "chat-next"};
     if (!_tolerant || _depth != 1) return false;
     for (const char* a : kActions)
         if (command == a) return true;

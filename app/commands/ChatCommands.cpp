@@ -34,7 +34,7 @@ std::string replyCommand(ScenarioRunner& runner, const std::vector<std::string>&
     const TalkListData* talk = view->talkData();
     const RoleData* role = view->roleData();
     const TalkRecordData* last = talk && !talk->TalkRecord.empty() ? &talk->TalkRecord.back() : nullptr;
-    const TalkList* line = last && view->_talk_config ? chat::lineOf(*view->_talk_config, last->Index) : nullptr;
+    const TalkList* line = last && view->talkConfig() ? chat::lineOf(*view->talkConfig(), last->Index) : nullptr;
     const int offered = line ? static_cast<int>(line->choose_list.size()) : 0;
     const bool waits = role && (role->State == RoleState::Wait_to_replay || role->State == RoleState::STATE_WAIT);
     if (!last || last->Choose != -1 || !waits || n >= offered)

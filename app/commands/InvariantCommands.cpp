@@ -116,7 +116,7 @@ void viewsConsistent(UserData* user, std::vector<std::string>& broken) {
         const TalkListData* talk = chat->talkData();
         if (!role || !talk) {
             broken.push_back("the chat screen shows role " + num(chat->role_id) + " talk " + num(chat->talk_id) + ", which the record does not hold");
-        } else if (!chat->_talk_config) {
+        } else if (!chat->talkConfig()) {
             broken.push_back("the chat screen shows role " + num(chat->role_id) + " talk " + num(chat->talk_id) + " without its content");
         } else if (talk->TalkRecord.empty()) {
             broken.push_back("the chat screen shows role " + num(chat->role_id) + " talk " + num(chat->talk_id) + " with no line");

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
-#include <set>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -24,13 +24,16 @@
 #include "game/excel/TalkContent.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/chat/ChatView.h"
+#include "game/ui/levels/DragObject.h"
+#include "game/ui/messenger/Panel1.h"
 
 namespace app {
 namespace {
 
-// Screens seen open by the commands below; kept over restarts, as a run's whole tally.
-std::set<std::string>& seen() {
-    static std::set<std::string> names;
+// Screens seen open, each with the times the view manager announced its opening (0: only
+// found open); kept over restarts, as a run's whole tally.
+std::map<std::string, long>& seen() {
+    static std::map<std::string, long> names;
     return names;
 }
 
@@ -44,7 +47,7 @@ void followOpenings() {
     auto token = std::make_shared<int>(0);
     listening = token;
     bus->AddEventListener<fw::ViewOpened>(
-        fw::Listener::fromLambda(nullptr, [token](const fw::ViewOpened& e) { seen().insert(vidName(e.uid)); }));
+        fw::Listener::fromLambda(nullptr, [token](const fw::ViewOpened& e) { ++seen()[vidName(e.uid)]; }));
 }
 
 void noteOpenViews() {
@@ -52,13 +55,21 @@ void noteOpenViews() {
     auto* views = fw::ViewMgr::Instance();
     if (!views) return;
     for (auto& [vid, weak] : views->uistatck)
-        if (weak.get()) seen().insert(vidName(vid));
+        if (weak.get()) seen().try_emplace(vidName(vid), 0);
 }
 
-bool clickable(const eng::Node* n) {
+bool answers(const eng::Node* n, unsigned bit) {
     for (const auto& c : n->components())
-        if (c->catchesPointer() && (c->pointerMask() & eng::Component::PClick)) return true;
+        if ((c->pointerMask() & bit) && c->isActiveAndEnabled()) return true;
     return false;
+}
+
+// The node a press at its centre would reach: the nearest node from the topmost hit upwards
+// that answers the pointer event `bit` (as the input does it), null when none does.
+eng::Node* reachedBy(eng::Node* hit, unsigned bit) {
+    for (eng::Node* n = hit; n; n = n->parent())
+        if (answers(n, bit)) return n;
+    return nullptr;
 }
 
 eng::Vec2 centre(eng::Node* n) {
@@ -66,14 +77,39 @@ eng::Vec2 centre(eng::Node* n) {
     return n->localToWorld().apply({r.x + r.w / 2, r.y + r.h / 2});
 }
 
-// Buttons a player can press now: shown, and the topmost thing under their centre.
-void collect(RunnerHost& host, eng::Node* n, std::vector<eng::Node*>& out) {
+// What a player can press now (`bit` PClick: buttons, the rows of an open dropdown list;
+// PDrag: items to drag): shown, and what a press at its centre reaches.
+void collect(RunnerHost& host, eng::Node* n, unsigned bit, std::vector<eng::Node*>& out) {
     if (!n->activeInHierarchy()) return;
-    if (clickable(n)) {
-        eng::Node* hit = host.hitTest(centre(n));
-        if (hit && (hit == n || n->isAncestorOf(hit))) out.push_back(n);
+    if (answers(n, bit) && reachedBy(host.hitTest(centre(n)), bit) == n) out.push_back(n);
+    for (int i = 0; i < n->childCount(); ++i) collect(host, n->child(i), bit, out);
+}
+
+std::string joined(const std::vector<std::string>& a) {
+    std::string s;
+    for (const auto& w : a) s += (s.empty() ? "" : " ") + w;
+    return s;
+}
+
+bool parseIndex(const std::string& text, unsigned long& out) {
+    return std::from_chars(text.data(), text.data() + text.size(), out).ec == std::errc() && !text.empty();
+}
+
+// Where an item goes: onto its drop target (a level's scene), or the point `spot` picks on a
+// grid over the whole screen, most of which is no target.
+constexpr int kGridColumns = 8, kGridRows = 12;
+bool dropPoint(eng::Node* root, eng::Node* item, const unsigned long* spot, eng::Vec2& out) {
+    if (!spot) {
+        auto* d = item->getComponent<DragObject>();
+        eng::Node* target = d ? d->targetRect.get() : nullptr;
+        if (!target || !target->activeInHierarchy()) return false;
+        out = centre(target);
+        return true;
     }
-    for (int i = 0; i < n->childCount(); ++i) collect(host, n->child(i), out);
+    const eng::Rect r = root->localRect();
+    const int column = static_cast<int>(*spot % kGridColumns), row = static_cast<int>(*spot / kGridColumns % kGridRows);
+    out = root->localToWorld().apply({r.x + r.w * (column + 0.5f) / kGridColumns, r.y + r.h * (row + 0.5f) / kGridRows});
+    return true;
 }
 
 ChatView* openChat() {
@@ -119,12 +155,12 @@ std::string storedProgress() {
 void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
     runner.addCommand("tap-any", [&host](auto& a, auto&) -> std::string {
         unsigned long pick = 0;
-        if (a.empty() || std::from_chars(a[0].data(), a[0].data() + a[0].size(), pick).ec != std::errc())
+        if (a.empty() || !parseIndex(a[0], pick))
             return "tap-any: expected a number N, got " + (a.empty() ? std::string("none") : "\"" + a[0] + "\"");
         noteOpenViews();
         eng::Node* root = host.uiRoot();
         std::vector<eng::Node*> buttons;
-        if (root) collect(host, root, buttons);
+        if (root) collect(host, root, eng::Component::PClick, buttons);
         if (buttons.empty()) return "tap-any: expected a button to tap, got none";
         const eng::Vec2 p = centre(buttons[pick % buttons.size()]);
         host.pointerDown(p);
@@ -134,12 +170,40 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         noteOpenViews();
         return "";
     });
+    // Drags the N-th item a player could drag now onto its drop target, or with SPOT to that
+    // point of a grid over the screen (let go there, a level's item goes back to its place).
+    runner.addCommand("drag-any", [&host](auto& a, auto&) -> std::string {
+        unsigned long pick = 0, spot = 0;
+        if (a.empty() || a.size() > 2 || !parseIndex(a[0], pick) || (a.size() == 2 && !parseIndex(a[1], spot)))
+            return "drag-any: expected arguments N [SPOT], two numbers, got \"" + joined(a) + "\"";
+        noteOpenViews();
+        eng::Node* root = host.uiRoot();
+        std::vector<eng::Node*> items;
+        if (root) collect(host, root, eng::Component::PDrag, items);
+        if (items.empty()) return "drag-any: expected an item to drag, got none";
+        eng::Node* item = items[pick % items.size()];
+        eng::Vec2 to;
+        if (!dropPoint(root, item, a.size() == 2 ? &spot : nullptr, to))
+            return "drag-any: expected a drop target for \"" + item->path() + "\", got none";
+        const eng::Vec2 from = centre(item);
+        host.pointerDown(from);
+        host.frames(1);
+        constexpr int kSteps = 10;
+        for (int i = 1; i <= kSteps; ++i) {
+            host.pointerMove(from + (to - from) * (static_cast<float>(i) / kSteps));
+            host.frames(1);
+        }
+        host.pointerUp(to);
+        host.frames(1);
+        noteOpenViews();
+        return "";
+    });
     // Picks the reply that scores best on the open chat, as `reply` would pick it.
     runner.addCommand("reply-best", [&runner](auto&, auto&) -> std::string {
         ChatView* view = openChat();
         const TalkListData* talk = view ? view->talkData() : nullptr;
-        const TalkList* line = talk && !talk->TalkRecord.empty() && view->_talk_config
-                                   ? chat::lineOf(*view->_talk_config, talk->TalkRecord.back().Index) : nullptr;
+        const TalkList* line = talk && !talk->TalkRecord.empty() && view->talkConfig()
+                                   ? chat::lineOf(*view->talkConfig(), talk->TalkRecord.back().Index) : nullptr;
         if (!line || line->choose_list.empty()) return "reply-best: expected a question on the open chat, got none";
         std::size_t best = 0;
         for (std::size_t i = 1; i < line->choose_list.size(); ++i)
@@ -147,7 +211,9 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         if (runner.runText("reply-best", "reply " + std::to_string(best)) != 0) return runner.lastError();
         return "";
     });
-    // Opens the chat of the role to talk with next (see nextRole), closing another open chat.
+    // Opens the chat of the role to talk with next (see nextRole), closing another open chat. A
+    // lost talk is taken up where the player takes it up: its row in the messenger's list, whose
+    // tap brings back the dialog that offers to try again (the chat of a lost talk offers nothing).
     runner.addCommand("chat-next", [&host](auto&, auto&) -> std::string {
         UserData* user = UserSaveUtil::user();
         auto* vm = fw::ViewMgr::Instance();
@@ -155,10 +221,25 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         const RoleData* role = nextRole(*user);
         if (!role) return "chat-next: expected a role with a talk going on, got none";
         const int roleId = role->RoleId, talkId = role->CurTalkId;
+        const bool lost = role->State == RoleState::STATE_DEFEAT;
         if (ChatView* open = openChat()) {
-            if (open->role_id == roleId && open->talk_id == talkId) return "";
+            if (!lost && open->role_id == roleId && open->talk_id == talkId) return "";
             vm->CloseViewById(static_cast<int>(VID::ChatView));
             host.settle(5);
+        }
+        if (lost) {
+            if (!vm->openView(static_cast<int>(VID::MainMenu))) {
+                vm->OpenView(static_cast<int>(VID::MainMenu), static_cast<int>(VID::HomePage));
+                host.settle(5);
+            }
+            fw::IView* menu = vm->openView(static_cast<int>(VID::MainMenu));
+            Panel1* list = menu ? menu->node()->getComponentInChildren<Panel1>(true) : nullptr;
+            eng::Node* row = list ? list->itemOf(roleId) : nullptr;
+            if (!row) return "chat-next: expected the row of role " + std::to_string(roleId) + " in the messenger's list, got none";
+            list->OnClickItem(row);
+            host.settle(5);
+            noteOpenViews();
+            return "";
         }
         fw::Args args;
         args.push(roleId);
@@ -178,7 +259,7 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         if (a.empty()) return "screens-reached: expected arguments FILE, got none";
         noteOpenViews();
         std::ofstream out(a[0]);
-        for (const auto& name : seen()) out << name << "\n";
+        for (const auto& [name, count] : seen()) out << name << " " << count << "\n";
         if (!out) return "screens-reached: expected to write \"" + a[0] + "\", got a write error";
         return "";
     });

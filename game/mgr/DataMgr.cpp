@@ -92,6 +92,7 @@ void DataMgr::LoadJsons(std::function<void()> action) {
              GameData g;
              if (!parseDataFile(t, g, r, key)) return false;
              data = std::make_unique<GameData>(std::move(g));
+             ++_dataGeneration;
              return true;
          }},
         {fw::CustomBundle::Jsons, "/TextString.json", [this, key](const std::string& t, std::string& r) {
@@ -121,6 +122,7 @@ void DataMgr::LoadLanguageCfg(std::function<void()> action) {
              MapTaskGameData h;
              if (!parseDataFile(t, h, r, key)) return false;
              data = std::make_unique<GameData>(std::move(*main));
+             ++_dataGeneration;
              _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(h));
              return true;
          }},
@@ -129,6 +131,7 @@ void DataMgr::LoadLanguageCfg(std::function<void()> action) {
 
 void DataMgr::setRecords(GameData main, TextStringData texts, MapTaskGameData house) {
     data = std::make_unique<GameData>(std::move(main));
+    ++_dataGeneration;
     _textStringData = std::make_unique<TextStringData>(std::move(texts));
     TextStrUtils::tableLoaded();
     _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(house));

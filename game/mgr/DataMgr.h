@@ -2,6 +2,7 @@
 // The config store: loads the three enciphered data files and answers every query on them.
 // A data file that is missing, does not decipher or does not parse stops loading: the state
 // becomes Failed, loadError() names the file and the reason, and the failure handler runs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     using FailHandler = std::function<void(const std::string& file, const std::string& reason)>;
 
     std::unique_ptr<GameData> data;
+    // Counts the times `data` was replaced (a change of language loads it anew): a view that keeps
+    // pointers into the records looks them up again when the count moved.
+    std::uint64_t dataGeneration() const { return _dataGeneration; }
 
     void LoadJsons(std::function<void()> action);
     void LoadLanguageCfg(std::function<void()> action);
@@ -60,6 +64,7 @@ public:
     }
 
 private:
+    std::uint64_t _dataGeneration = 0;
     struct Step;
     void runSteps(const std::vector<Step>& steps, std::function<void()> action);
     void fail(const std::string& address, const std::string& reason);

@@ -38,6 +38,9 @@ TEST(RunnerRefusals, EachBadArgumentIsRefusedNamingItsCommand) {
         {"settle\nset-record UserData /RoleList/999/x 1\n", "case.scenario:2: set-record: expected UserData/RoleList/999 to exist"},
         {"settle\nset-record UserData /RoleList/5 {}\n", "case.scenario:2: set-record: expected an index up to 1"},
         {"settle\nset-record UserData /nothing/here 1\n", "case.scenario:2: set-record: expected UserData/nothing to exist"},
+        {"settle\ndrag-any 3\n", "case.scenario:2: drag-any: expected an item to drag, got none"},
+        {"settle\ndrag-any 3 -1\n", "case.scenario:2: drag-any: expected arguments N [SPOT], two numbers, got \"3 -1\""},
+        {"settle\ntap-any x\n", "case.scenario:2: tap-any: expected a number N, got \"x\""},
     };
     for (const auto& c : cases) {
         testfx::TempDir dir;

@@ -135,7 +135,8 @@ const TalkRecordData* ChatView::lastRecord() const {
 
 const TalkList* ChatView::lastLine() const {
     const TalkRecordData* r = lastRecord();
-    return r && _talk_config ? chat::lineOf(*_talk_config, r->Index) : nullptr;
+    const TalkContent* cfg = talkConfig();
+    return r && cfg ? chat::lineOf(*cfg, r->Index) : nullptr;
 }
 
 bool ChatView::roleWaitsForPlayer() const {
@@ -148,14 +149,31 @@ bool ChatView::showsCurrentTalk() const {
     return r && r->CurTalkId == talk_id;
 }
 
+void ChatView::lookUpConfig() const {
+    DataMgr* data = DataMgr::Instance();
+    _role_config = data ? data->getRoleConfig(role_id) : nullptr;
+    _talk_config = data ? data->getRoleTalkById(role_id, talk_id) : nullptr;
+    _configGeneration = data ? data->dataGeneration() : 0;
+}
+
+RoleCfgData* ChatView::roleConfig() const {
+    DataMgr* data = DataMgr::Instance();
+    if (data && data->dataGeneration() != _configGeneration) lookUpConfig();
+    return _role_config;
+}
+
+TalkContent* ChatView::talkConfig() const {
+    DataMgr* data = DataMgr::Instance();
+    if (data && data->dataGeneration() != _configGeneration) lookUpConfig();
+    return _talk_config;
+}
+
 // ---- Opening ----
 
 void ChatView::Init(const fw::Args& list) {
     role_id = list.getInt(0);
     talk_id = list.getInt(1);
-    DataMgr* data = DataMgr::Instance();
-    _role_config = data ? data->getRoleConfig(role_id) : nullptr;
-    _talk_config = data ? data->getRoleTalkById(role_id, talk_id) : nullptr;
+    lookUpConfig();
     if (!_role_config || !_talk_config || !talkData())
         eng::Log::warning("ChatView: role " + std::to_string(role_id) + " talk " + std::to_string(talk_id) +
                           " is not in the configuration or the player's record");
@@ -215,9 +233,10 @@ void ChatView::Open() {
     SetSecondVisible();
     // 4. Title and score.
     if (auto* t = role_name.get() ? role_name->getComponent<eng::Text>() : nullptr)
-        t->text = _role_config ? _role_config->name : "";
+        t->text = roleConfig() ? roleConfig()->name : "";
     TalkListData* talk = talkData();
-    SetProgress(talk ? talk->Lover : 0, _talk_config ? _talk_config->all_score : 0);
+    const TalkContent* cfg = talkConfig();
+    SetProgress(talk ? talk->Lover : 0, cfg ? cfg->all_score : 0);
     // 5. Reply buttons.
     if (eng::Node* list = choices.get())
         for (int i = 0; i < list->childCount(); ++i)
@@ -268,10 +287,11 @@ void ChatView::SetProgress(int lover, int allScore) {
 
 LeftConfig ChatView::leftConfigFor(const TalkList& line, const std::string& time) const {
     LeftConfig cfg;
-    const bool group = _role_config && _role_config->group;
-    const std::string pic = group ? line.res_id : (_role_config ? _role_config->res_id : "");
+    const RoleCfgData* role = roleConfig();
+    const bool group = role && role->group;
+    const std::string pic = group ? line.res_id : (role ? role->res_id : "");
     cfg.image_icon = "/Profile/r/" + pic + ".png";
-    cfg.label_name = group ? line.name : (_role_config ? _role_config->name : "");
+    cfg.label_name = group ? line.name : (role ? role->name : "");
     cfg.label_talk = line.talk;
     cfg.label_time = time;
     cfg.audio_id = line.audioid;
@@ -281,24 +301,25 @@ LeftConfig ChatView::leftConfigFor(const TalkList& line, const std::string& time
 
 void ChatView::BuildBubbles() {
     TalkListData* talk = talkData();
-    if (!talk || !_talk_config) return;
+    const TalkContent* cfg = talkConfig();
+    if (!talk || !cfg) return;
     // 1, 2. One bubble per delivered line, and the player's reply after it.
     for (const TalkRecordData& rec : talk->TalkRecord) {
-        const TalkList* line = chat::lineOf(*_talk_config, rec.Index);
+        const TalkList* line = chat::lineOf(*cfg, rec.Index);
         if (!line) continue;
         if (line->system)
             AddSystemNotice(line->talk, false);
         else
             AddRoleBubble(leftConfigFor(*line, rec.RoleTime), false);
         if (rec.Choose != -1)
-            if (const ChooseList* reply = chat::replyOf(*_talk_config, rec.Index, rec.Choose))
+            if (const ChooseList* reply = chat::replyOf(*cfg, rec.Index, rec.Choose))
                 AddPlayerBubble(RightConfig{reply->talk, rec.PlayerTime}, false);
     }
     _messages.refresh();
     // 3.
     ScrollToBottom(kMoveTime);
     // 4. A talk is finished once its last line has been answered.
-    if (const TalkRecordData* last = lastRecord()) isFinishedTalking = chat::isFinished(*_talk_config, *last);
+    if (const TalkRecordData* last = lastRecord()) isFinishedTalking = chat::isFinished(*cfg, *last);
     // 5, 6. The record takes the newest line as shown: the role waits, or types on.
     if (UserData* u = user()) u->OpenChat(role_id, talk_id);
 }
@@ -521,7 +542,8 @@ void ChatView::SetHelpIconVisible(bool canshow) {
     const TalkRecordData* rec = lastRecord();
     if (!icon || !rec) return;
     bool show;
-    const int endIndex = _talk_config ? _talk_config->end_index : 0;
+    const TalkContent* cfg = talkConfig();
+    const int endIndex = cfg ? cfg->end_index : 0;
     if (extNum() != 0 && roleWaitsForPlayer() && rec->IsHelp == 0 && rec->Index <= endIndex - 1 && showsCurrentTalk())
         show = true;
     else if (rec->IsHelp2 == 1)
@@ -582,7 +604,8 @@ void ChatView::SetSecondVisible() {
 bool ChatView::offersTakeBack(int i) const {
     const TalkRecordData* rec = lastRecord();
     TalkListData* talk = talkData();
-    return rec && talk && _talk_config && chat::offersTakeBack(*_talk_config, *talk, role_id, rec->Index, i);
+    const TalkContent* cfg = talkConfig();
+    return rec && talk && cfg && chat::offersTakeBack(*cfg, *talk, role_id, rec->Index, i);
 }
 
 void ChatView::OnChoose(int i) {
@@ -635,9 +658,10 @@ void ChatView::OnClickReplyNow(eng::Node*) {
 void ChatView::OnClickReply(eng::Node*) {
     const TalkRecordData* rec = lastRecord();
     const TalkList* line = lastLine();
-    if (!rec || !_talk_config) return;
+    const TalkContent* cfg = talkConfig();
+    if (!rec || !cfg) return;
     // The final question answered: nothing more to say in this talk.
-    if (chat::finalAnswered(*_talk_config, *rec)) {
+    if (chat::finalAnswered(*cfg, *rec)) {
         toastTalkOver();
         return;
     }
@@ -686,8 +710,9 @@ void ChatView::OnSecondGranted() {
 // The record has already applied every rule when these arrive: they only draw.
 
 void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
-    if (e.roleId != role_id || e.talkId != talk_id || !_talk_config) return;
-    const TalkList* line = chat::lineOf(*_talk_config, e.index);
+    const TalkContent* cfg = talkConfig();
+    if (e.roleId != role_id || e.talkId != talk_id || !cfg) return;
+    const TalkList* line = chat::lineOf(*cfg, e.index);
     if (!line) return;
     playEffect(SFXID::message);
     if (line->system) {

@@ -3,6 +3,7 @@
 // of bubbles, and the sliding reply panel (or the waiting panel while the role is typing).
 // It changes the game only through the chat rules of the player record and follows their
 // events to add bubbles as lines and replies arrive.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -46,8 +47,6 @@ public:
 
     int role_id = 0;
     int talk_id = 0;
-    RoleCfgData* _role_config = nullptr;
-    TalkContent* _talk_config = nullptr;
     std::vector<eng::Weak<eng::Node>> left_talk_sprite_list, right_talk_sprite_list;
     ChooseFrameState _chooseFrameState = ChooseFrameState::Hide;
     bool isFinishedTalking = false;
@@ -64,6 +63,10 @@ public:
     // The player's role and talk records, looked up afresh (the role list may grow and move).
     RoleData* roleData() const;
     TalkListData* talkData() const;
+    // The role's and the talk's configuration, looked up at Init and again whenever the config
+    // store has replaced its records since (a change of language does): null when missing.
+    RoleCfgData* roleConfig() const;
+    TalkContent* talkConfig() const;
     // True once the bubbles are built and the screen follows the events.
     bool isOpened() const { return _opened; }
     eng::Node* content() const;
@@ -105,6 +108,10 @@ public:
     void OnUpdateChatProgress(const events::ChatProgress& e);
 
 private:
+    void lookUpConfig() const;
+    mutable RoleCfgData* _role_config = nullptr;
+    mutable TalkContent* _talk_config = nullptr;
+    mutable std::uint64_t _configGeneration = 0;
     void onTemplate(int which, const std::shared_ptr<eng::TemplateAsset>& t);
     void Open();
     void BuildBubbles();

@@ -88,8 +88,6 @@ void BuildPalace::onFirstShown() {
         s->stopMusic(SFXID::bgMain);
         s->playMusic(SFXID::buildPalace, true, 1.0f);
     }
-    DataMgr* data = DataMgr::Instance();
-    _data = data ? data->GetMapTaskData() : nullptr;
     OnUpdateDiamond();
     RegisterObserver(fw::Listener::bind(this, &BuildPalace::OnRushTask));
     RegisterObserver<events::UpdateDiamond>(fw::Listener::bind(this, &BuildPalace::OnUpdateDiamond));
@@ -158,16 +156,23 @@ void BuildPalace::RefreshAnimals() {
 
 // ---- rules ----
 
+std::vector<MapTaskData>* BuildPalace::tasks() {
+    DataMgr* data = DataMgr::Instance();
+    return data ? data->GetMapTaskData() : nullptr;
+}
+
 const MapTaskData* BuildPalace::GetSingleTask(int id) const {
-    if (!_data) return nullptr;
-    for (const auto& t : *_data)
+    const std::vector<MapTaskData>* table = tasks();
+    if (!table) return nullptr;
+    for (const auto& t : *table)
         if (t.id == id) return &t;
     return nullptr;
 }
 
 const MapTaskData* BuildPalace::GetTaskDataByName(const std::string& name) const {
-    if (!_data || name.empty()) return nullptr;
-    for (const auto& t : *_data)
+    const std::vector<MapTaskData>* table = tasks();
+    if (!table || name.empty()) return nullptr;
+    for (const auto& t : *table)
         if ((!t.imgName.empty() && t.imgName[0] == name) || t.nodename == name || t.targetName == name) return &t;
     return nullptr;
 }
@@ -179,8 +184,9 @@ bool BuildPalace::CheckHasAd(int selectid, int taskid) const {
 
 void BuildPalace::AllTaskListRefresh() {
     UserData* u = UserSaveUtil::user();
-    if (!_data || !u) return;
-    for (const auto& p : palace::openingPieces(*_data, u->GetTaskCompletedList()))
+    const std::vector<MapTaskData>* table = tasks();
+    if (!table || !u) return;
+    for (const auto& p : palace::openingPieces(*table, u->GetTaskCompletedList()))
         CreateAFurniture(p.taskId, p.picture, {p.x, p.y}, p.nodeName);
     RefreshObjZindex();  // the clearing animation goes over everything, also without ordered pieces
 }
@@ -199,15 +205,16 @@ void BuildPalace::RefreshTasks(bool withEvent) {
         return;
     }
     UserData* u = UserSaveUtil::user();
-    if (!_data || !u) return;
+    const std::vector<MapTaskData>* table = tasks();
+    if (!table || !u) return;
     if (withEvent) show(taskbg.get(), true);
     if (eng::Node* content = panelChild("content")) DestroyAllChildren(content);
     itemNodeTab.clear();
-    const bool lastTip = palace::showsLastTip(u->GetTaskCompletedList().size(), _data->size());
+    const bool lastTip = palace::showsLastTip(u->GetTaskCompletedList().size(), table->size());
     show(panelChild("role"), lastTip);
     show(panelChild("tipsbg"), lastTip);
 
-    const palace::TaskWalk walk = palace::walkTasks(*_data, u->GetTaskCompletedList());
+    const palace::TaskWalk walk = palace::walkTasks(*table, u->GetTaskCompletedList());
     int slot = 1;
     for (const MapTaskData* task : walk.listed) {
         eng::Node* item = makeItem(*task, slot);
@@ -700,7 +707,8 @@ void BuildPalace::OnConfirmColor(eng::Node*) {
 void BuildPalace::applyColor() {
     show(_colorPanel.get(), false);
     UserData* u = UserSaveUtil::user();
-    if (!u || !_data) return;
+    const std::vector<MapTaskData>* table = tasks();
+    if (!u || !table) return;
     const size_t sel = static_cast<size_t>(_color.selection);
     u->ConfirmTaskStyle(_color.taskid, _color.selection, sel < _color.styles.size() ? _color.styles[sel] : std::string());
     if (_clickGuideSetep == 4) {
@@ -708,7 +716,7 @@ void BuildPalace::applyColor() {
         _clickGuideSetep = 0;
         show(touchLayer.get(), false);
     }
-    if (!palace::showsLastTip(u->GetTaskCompletedList().size(), _data->size())) RefreshTasks(true);
+    if (!palace::showsLastTip(u->GetTaskCompletedList().size(), table->size())) RefreshTasks(true);
     if (auto* s = sfx()) s->PlayEffect(SFXID::changeColor);
 }
 

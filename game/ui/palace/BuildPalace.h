@@ -41,7 +41,6 @@ public:
     int _clickGuideSetep = 1;
     std::vector<eng::Weak<eng::Node>> itemNodeTab;
     bool _runActioning = false;
-    std::vector<MapTaskData>* _data = nullptr;
     std::string currentTips;
     int touchTimes = 0;
     std::vector<BuildObj> BuildObjs;
@@ -49,6 +48,9 @@ public:
     bool isDialogFinish = false;
 
     // Rules (the walk itself is palace::walkTasks).
+    // The palace's task table, asked of the config store each time: a change of language
+    // replaces the table while the scene is open.
+    static std::vector<MapTaskData>* tasks();
     const MapTaskData* GetSingleTask(int id) const;
     const MapTaskData* GetTaskDataByName(const std::string& name) const;
     bool CheckHasAd(int selectid, int taskid) const;
