@@ -577,7 +577,7 @@ void ChatView::RefreshWait() {
     if (!label) return;
     const std::int64_t left = awaySeconds();
     label->text = left > 0 ? TextStrUtils::Format(TextStrUtils::GetString(kAwayText),
-                                                  {_role_config ? _role_config->name : "", fw::TimeUtils::SecondToHourStr(left)})
+                                                  {roleConfig() ? roleConfig()->name : "", fw::TimeUtils::SecondToHourStr(left)})
                            : TextStrUtils::GetString(kTypingText);
 }
 
