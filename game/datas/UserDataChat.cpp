@@ -186,6 +186,9 @@ void UserData::showNewestLine(int role_id, bool arrived) {
     const TalkList* line = chat::lineOf(*talkCfg, talk->TalkRecord.back().Index);
     if (!line) return;
     const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
+    // Opened again while the role already types on after this line: her wait runs on (looking
+    // in on a character away for hours does not start her hours again).
+    const bool waitRuns = !arrived && role->State == RoleState::reply;
     // A line that arrives while its chat is open has been seen.
     if (arrived) role->State = RoleState::STATE_WAIT;
     if (!line->choose_list.empty()) {
@@ -193,7 +196,7 @@ void UserData::showNewestLine(int role_id, bool arrived) {
     } else {
         // Nothing to answer: the role types on.
         role->State = RoleState::reply;
-        if (line->nextReplyTime > 0) role->NextTime = now + (_openChat.hurried ? 0 : chat::lineWait(*talk, *line));
+        if (line->nextReplyTime > 0 && !waitRuns) role->NextTime = now + (_openChat.hurried ? 0 : chat::lineWait(*talk, *line));
     }
     if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
     SaveData();

@@ -333,6 +333,9 @@ TEST_F(ChatRulesLongWait, TheBreakIsWaitedOutAcrossARestartButNotAgainAfterALoss
     EXPECT_EQ(user().GetCharaById(3)->NextTime, due);
     tick(3600);
     EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 0) << "an hour later the role is still away";
+    user().CloseChat(3, 1);
+    user().OpenChat(3, 1);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, due) << "looking in again does not start her wait again";
     {
         UserData stored;
         EXPECT_EQ(stored.GetCharaById(3)->NextTime, due) << "the wait is stored, so a restart keeps it";
