@@ -722,9 +722,7 @@ void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
     }
     ScrollToBottom(kMoveTime);
     UpdateChooseFrame();
-    SetWaitNodeVisible();
-    SetSecondVisible();
-    RefreshWait();
+    RefreshWait();  // the waiting panel, the second chance and the panel's line
     ShowPanelIfAway();
 }
 
