@@ -32,8 +32,8 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
-#include "framework/mgr/ViewKeys.h"
-#include "framework/utils/LanguageUtils.h"
+#include "framework/views/ViewKeys.h"
+#include "framework/text/LanguageUtils.h"
 
 namespace app {
 

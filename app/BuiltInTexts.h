@@ -5,7 +5,7 @@
 // Simplified one.
 #include <string>
 
-#include "framework/utils/LanguageUtils.h"
+#include "framework/text/LanguageUtils.h"
 
 namespace app {
 

@@ -9,8 +9,8 @@
 
 #include "engine/prefs/SettingsStore.h"
 #include "engine/render/PngIo.h"
-#include "framework/base/RecordFields.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/RecordFields.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/datas/CaseDataRunData.h"
 #include "game/datas/LotteryDataRunData.h"
 #include "game/datas/OnlineDataRunData.h"
@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     }
     const std::string assets = std::string(argv[1]) + "/assets/";
     const std::string bundles = assets + "Assets/Bundles/";
-    const std::string& key = fw::JsonUtils::buildKey();
+    const std::string& key = fw::DataFileCipher::buildKey();
     GameData g;
     TextStringData t;
     MapTaskGameData h;

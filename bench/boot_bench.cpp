@@ -13,8 +13,8 @@
 #include <string>
 
 #include "engine/prefs/SettingsStore.h"
-#include "framework/base/RecordFields.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/RecordFields.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/datas/CaseDataRunData.h"
 #include "game/datas/LotteryDataRunData.h"
 #include "game/datas/OnlineDataRunData.h"
@@ -185,7 +185,7 @@ void BM_ReadDecipherParseDataAndRecords(benchmark::State& state) {
         state.SkipWithError("needs the built data files and a warm data folder (see the boot benchmark)");
         return;
     }
-    const std::string& key = fw::JsonUtils::buildKey();
+    const std::string& key = fw::DataFileCipher::buildKey();
     for (auto _ : state) {
         const std::string main = readFile(bundles + "Jsons/Main.json");
         const std::string text = readFile(bundles + "Jsons/TextString.json");

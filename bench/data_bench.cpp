@@ -13,9 +13,9 @@
 #include <string>
 
 #include "engine/prefs/SettingsStore.h"
-#include "framework/base/ILocalData.h"
-#include "framework/utils/CacheUtils.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/ILocalData.h"
+#include "framework/records/CacheUtils.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
 
@@ -36,7 +36,7 @@ void BM_DecipherAndParseDataFiles(benchmark::State& state) {
         state.SkipWithError("build the data files first (make palace_data)");
         return;
     }
-    const std::string& key = fw::JsonUtils::buildKey();
+    const std::string& key = fw::DataFileCipher::buildKey();
     for (auto _ : state) {
         GameData g;
         TextStringData t;
@@ -57,7 +57,7 @@ void BM_OpensslEncDecipherSameBytes(benchmark::State& state) {
     if (outer.empty()) { state.SkipWithError("build the data files first"); return; }
     auto j = rec::Json::parse(outer);
     std::string raw;
-    fw::JsonUtils::base64Decode(j["encrypted"].get<std::string>(), raw);
+    fw::DataFileCipher::base64Decode(j["encrypted"].get<std::string>(), raw);
     const auto dir = std::filesystem::temp_directory_path() / "palace-bench";
     std::filesystem::create_directories(dir);
     const auto iv = raw.substr(0, 16), body = raw.substr(16);
@@ -68,7 +68,7 @@ void BM_OpensslEncDecipherSameBytes(benchmark::State& state) {
         for (unsigned char c : s) { std::snprintf(b, sizeof b, "%02x", c); h += b; }
         return h;
     };
-    const std::string cmd = "openssl enc -d -aes-256-cbc -K " + hex(fw::JsonUtils::buildKey()) + " -iv " + hex(iv) +
+    const std::string cmd = "openssl enc -d -aes-256-cbc -K " + hex(fw::DataFileCipher::buildKey()) + " -iv " + hex(iv) +
                             " -in " + (dir / "main.bin").string() + " -out " + (dir / "main.out").string();
     for (auto _ : state) {
         if (std::system(cmd.c_str()) != 0) { state.SkipWithError("openssl failed"); break; }

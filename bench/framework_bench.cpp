@@ -3,9 +3,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/base/IManagerBase.h"
-#include "framework/mgr/JobScheduler.h"
-#include "framework/mgr/ObserverMgr.h"
+#include "framework/core/IManagerBase.h"
+#include "framework/jobs/JobScheduler.h"
+#include "framework/events/ObserverMgr.h"
 #include "game/config/Events.h"
 
 namespace {

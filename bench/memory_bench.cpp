@@ -17,7 +17,7 @@
 #include <string>
 
 #include "engine/prefs/SettingsStore.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/datas/ChatRules.h"
 #include "game/mgr/DataMgr.h"
 
@@ -75,7 +75,7 @@ struct Folder {
 bool makeLongTalk(const fs::path& data) {
     GameData g;
     std::string why;
-    if (!DataMgr::parseDataFile(readFile(kBuild + "/assets/Assets/Bundles/Jsons/Main.json"), g, why, fw::JsonUtils::buildKey()))
+    if (!DataMgr::parseDataFile(readFile(kBuild + "/assets/Assets/Bundles/Jsons/Main.json"), g, why, fw::DataFileCipher::buildKey()))
         return false;
     const TalkContent* talk = nullptr;
     for (const auto& r : g.RoleCfgData)

@@ -10,7 +10,7 @@
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"
 #include "game/excel/TalkContent.h"

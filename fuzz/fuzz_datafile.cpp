@@ -10,8 +10,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/base/RecordFields.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/RecordFields.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/mgr/DataMgr.h"
 
 namespace {
@@ -19,7 +19,7 @@ namespace {
 const std::string kTestKey = "FuzzTestKeyOf32CharactersExactly";
 
 std::string wrapped(const std::string& content) {
-    nlohmann::json outer = {{"encrypted", fw::JsonUtils::EncryptForBuild(content, kTestKey)}};
+    nlohmann::json outer = {{"encrypted", fw::DataFileCipher::EncryptForBuild(content, kTestKey)}};
     return outer.dump();
 }
 
@@ -27,7 +27,7 @@ template <class T>
 void readBothWays(const std::string& text, const std::string& asFile) {
     std::string reason;
     T raw;
-    DataMgr::parseDataFile(text, raw, reason, fw::JsonUtils::buildKey());
+    DataMgr::parseDataFile(text, raw, reason, fw::DataFileCipher::buildKey());
 
     T viaCipher;
     reason.clear();

@@ -5,7 +5,7 @@
 
 #include "app/ScenarioRunner.h"
 #include "engine/core/Node.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/RoleState.h"
 #include "game/config/VID.h"
 #include "game/datas/ChatRules.h"

@@ -19,9 +19,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SettingsStore.h"
-#include "framework/base/Args.h"
-#include "framework/base/IView.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/events/Args.h"
+#include "framework/views/IView.h"
+#include "framework/views/ViewMgr.h"
 
 namespace app {
 namespace {

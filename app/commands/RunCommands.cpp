@@ -7,7 +7,7 @@
 #include "app/ScenarioRunner.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "framework/mgr/AdsManager.h"
+#include "framework/ads/AdsManager.h"
 
 namespace app {
 

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/core/Node.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/JobScheduler.h"
-#include "framework/mgr/ViewMgr.h"
-#include "framework/utils/AdsUtils.h"
-#include "framework/utils/CacheUtils.h"
-#include "framework/utils/FBUtils.h"
+#include "framework/events/Listener.h"
+#include "framework/jobs/JobScheduler.h"
+#include "framework/views/ViewMgr.h"
+#include "framework/ads/AdsUtils.h"
+#include "framework/records/CacheUtils.h"
+#include "framework/analytics/FBUtils.h"
 #include "game/config/AdType.h"
 #include "game/config/VID.h"
 #include "game/mgr/UserSaveUtil.h"

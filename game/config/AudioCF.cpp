@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "framework/configs/CustomBundle.h"
+#include "framework/assets/CustomBundle.h"
 
 AudioCF::AudioCF() {
     auto row = [&](SFXID id, const std::string& name) { cfg.emplace(static_cast<int>(id), fw::AudioConf(fw::CustomBundle::SFX, name)); };

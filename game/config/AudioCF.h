@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound table: every sound's file in asset group SFX.
-#include "framework/configs/AudioTable.h"
+#include "framework/audio/AudioTable.h"
 #include "game/config/SFXID.h"
 
 class AudioCF : public fw::AudioTable {

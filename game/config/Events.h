@@ -11,8 +11,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "framework/base/Args.h"
-#include "framework/mgr/ViewEvents.h"
+#include "framework/events/Args.h"
+#include "framework/views/ViewEvents.h"
 #include "game/config/EventName.h"
 
 namespace events {

@@ -1,5 +1,5 @@
 #pragma once
 // The views' pop-in animations; the framework's view base owns the enumeration.
-#include "framework/configs/PopAni.h"
+#include "framework/views/PopAni.h"
 
 using PopAni = fw::PopAni;

@@ -1,6 +1,6 @@
 #include "game/config/VIEWCF.h"
 
-#include "framework/configs/CustomBundle.h"
+#include "framework/assets/CustomBundle.h"
 #include "game/config/OrderLayer.h"
 
 namespace {

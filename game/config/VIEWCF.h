@@ -1,6 +1,6 @@
 #pragma once
 // The game's view table: every view's template (asset group Templates) and sort layer.
-#include "framework/configs/ViewTable.h"
+#include "framework/views/ViewTable.h"
 #include "game/config/VID.h"
 
 class VIEWCF : public fw::ViewTable {

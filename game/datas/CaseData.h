@@ -2,8 +2,8 @@
 // Which mini-game levels are open (key "CaseData").
 #include <string>
 
-#include "framework/base/ILocalData.h"
-#include "framework/mgr/ObserverMgr.h"
+#include "framework/records/ILocalData.h"
+#include "framework/events/ObserverMgr.h"
 #include "game/config/Events.h"
 #include "game/datas/CaseDataRunData.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Stored form of the mini-game unlock record (key "CaseData").
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct CaseDataRunData {
     rec::Dict<bool> lvRecord;  // level number in decimal text -> open

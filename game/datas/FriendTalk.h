@@ -2,7 +2,7 @@
 // One post in the palace circle.
 #include <optional>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/TalkRecord.h"
 
 struct FriendTalk {

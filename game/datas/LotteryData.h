@@ -2,7 +2,7 @@
 // The two prize wheels (key "LotteryData").
 #include <string>
 
-#include "framework/base/ILocalData.h"
+#include "framework/records/ILocalData.h"
 #include "game/datas/LotteryDataRunData.h"
 
 class LotteryData : public fw::ILocalData<LotteryDataRunData> {

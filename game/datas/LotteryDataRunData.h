@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct LotteryDataRunData {
     int count = 0;

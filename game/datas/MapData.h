@@ -1,6 +1,6 @@
 #pragma once
 // One palace background map granted to the player.
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct MapData {
     bool isEquip = false;

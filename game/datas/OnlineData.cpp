@@ -1,6 +1,6 @@
 #include "game/datas/OnlineData.h"
 
-#include "framework/utils/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 OnlineDataRunData OnlineData::CreateData() {
     OnlineDataRunData d;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/base/ILocalData.h"
+#include "framework/records/ILocalData.h"
 #include "game/datas/OnlineDataRunData.h"
 
 class OnlineData : public fw::ILocalData<OnlineDataRunData> {

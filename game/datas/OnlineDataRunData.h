@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct OnlineDataRunData {
     int onlineLevel = 1;

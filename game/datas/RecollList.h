@@ -2,7 +2,7 @@
 // The first date a rank was reached.
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct RecollList {
     int Level = 0;

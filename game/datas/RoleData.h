@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/TalkListData.h"
 
 struct RoleData {

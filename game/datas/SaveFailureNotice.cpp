@@ -1,7 +1,7 @@
 #include "game/datas/SaveFailureNotice.h"
 
-#include "framework/base/ILocalData.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/records/ILocalData.h"
+#include "framework/views/ViewMgr.h"
 #include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 

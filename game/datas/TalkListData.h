@@ -2,7 +2,7 @@
 // One talk started with a character.
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/TalkRecordData.h"
 
 struct TalkListData {

@@ -2,7 +2,7 @@
 // The player's answer to a circle post.
 #include <cstdint>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct TalkRecord {
     int Index = 0;

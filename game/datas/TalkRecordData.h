@@ -2,7 +2,7 @@
 // One delivered role line of a talk.
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct TalkRecordData {
     int Index = 0;

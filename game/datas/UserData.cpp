@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include "engine/core/Log.h"
-#include "framework/mgr/ObserverMgr.h"
-#include "framework/utils/TimeUtils.h"
+#include "framework/events/ObserverMgr.h"
+#include "framework/time/TimeUtils.h"
 #include "game/config/Config.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"

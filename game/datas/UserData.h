@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/ILocalData.h"
-#include "framework/mgr/ObserverMgr.h"
+#include "framework/records/ILocalData.h"
+#include "framework/events/ObserverMgr.h"
 #include "game/datas/UserRunData.h"
 
 struct TalkContent;

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/mgr/SFXMgr.h"
-#include "framework/mgr/ViewMgr.h"
-#include "framework/utils/FBUtils.h"
-#include "framework/utils/TimeUtils.h"
+#include "framework/audio/SFXMgr.h"
+#include "framework/views/ViewMgr.h"
+#include "framework/analytics/FBUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "game/config/Config.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"

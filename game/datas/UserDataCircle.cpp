@@ -1,5 +1,5 @@
 // The palace circle's posts on the player record: publishing, likes, answers and red dots.
-#include "framework/utils/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "game/config/Events.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "framework/utils/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 #include "game/config/RoleState.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/FriendData.h"
 #include "game/datas/MapData.h"
 #include "game/datas/RecollList.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 namespace definitions {
 

@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
-#include "framework/base/SingleDataAsset.h"
+#include "framework/records/RecordFields.h"
+#include "framework/core/SingleDataAsset.h"
 #include "game/definitions/DefinitionFile.h"
 
 class OnlineRewardDefinition : public fw::SingleDataAsset<OnlineRewardDefinition> {

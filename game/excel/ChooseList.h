@@ -2,7 +2,7 @@
 // One reply option of a talk line (also the answer options of a circle post).
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct ChooseList {
     std::string talk;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/excel/ChooseList.h"
 
 struct FriendTalkList {

@@ -2,7 +2,7 @@
 // Root of "/Main.json": every character.
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/excel/RoleCfgData.h"
 
 struct GameData {

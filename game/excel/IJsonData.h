@@ -2,7 +2,7 @@
 // Outer form of every data file: one member holding the enciphered content.
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct IJsonData {
     std::string encrypted;

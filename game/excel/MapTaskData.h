@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct MapTaskData {
     int id = 0;

@@ -2,7 +2,7 @@
 // Root of "/House.json": the decoration chain in chain order.
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/excel/MapTaskData.h"
 
 struct MapTaskGameData {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/excel/FriendTalkList.h"
 #include "game/excel/TalkList.h"
 

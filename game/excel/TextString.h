@@ -2,7 +2,7 @@
 // One localized text: entry k of the table holds id k + 1.
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 struct TextString {
     int id = 0;

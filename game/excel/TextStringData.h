@@ -2,7 +2,7 @@
 // Root of "/TextString.json": the text table in id order.
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/excel/TextString.h"
 
 struct TextStringData {

@@ -2,11 +2,11 @@
 
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
-#include "framework/configs/CustomBundle.h"
-#include "framework/mgr/ResLoader.h"
-#include "framework/utils/JsonUtils.h"
-#include "framework/utils/LanguageUtils.h"
-#include "framework/utils/LifeCallbackEX.h"
+#include "framework/assets/CustomBundle.h"
+#include "framework/assets/ResLoader.h"
+#include "framework/records/DataFileCipher.h"
+#include "framework/text/LanguageUtils.h"
+#include "framework/jobs/LifeCallbackEX.h"
 #include "game/definitions/TitleDefinition.h"
 #include "game/excel/IJsonData.h"
 #include "game/mgr/TextStrUtils.h"
@@ -25,7 +25,7 @@ bool DataMgr::parseDataFile(const std::string& fileText, T& out, std::string& re
         return false;
     }
     std::string plain;
-    if (!fw::JsonUtils::tryDecrypt(outer.encrypted, key, plain, reason)) return false;
+    if (!fw::DataFileCipher::tryDecrypt(outer.encrypted, key, plain, reason)) return false;
     T rec{};
     if (!rec::readText(plain, rec, notes, &reason)) {
         reason = "the deciphered content is " + reason;
@@ -86,7 +86,7 @@ void DataMgr::LoadJsons(std::function<void()> action) {
     _state = LoadState::Loading;
     _error.clear();
     const std::string group = fw::LanguageUtils::GetLanguageConfig();
-    const std::string& key = fw::JsonUtils::buildKey();
+    const std::string& key = fw::DataFileCipher::buildKey();
     runSteps({
         {group, "/Main.json", [this, key](const std::string& t, std::string& r) {
              GameData g;
@@ -113,7 +113,7 @@ void DataMgr::LoadJsons(std::function<void()> action) {
 
 void DataMgr::LoadLanguageCfg(std::function<void()> action) {
     const std::string group = fw::LanguageUtils::GetLanguageConfig();
-    const std::string& key = fw::JsonUtils::buildKey();
+    const std::string& key = fw::DataFileCipher::buildKey();
     // The old records stay in use until both new ones are in place.
     auto main = std::make_shared<GameData>();
     runSteps({

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/AllSceneSingletonVisible.h"
+#include "framework/core/AllSceneSingletonVisible.h"
 #include "game/excel/GameData.h"
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"

@@ -1,7 +1,7 @@
 #include "game/mgr/TextStrUtils.h"
 
 #include "engine/ui/Text.h"
-#include "framework/utils/LanguageUtils.h"
+#include "framework/text/LanguageUtils.h"
 #include "game/config/LanguageType.h"
 #include "game/mgr/DataMgr.h"
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <memory>
 
-#include "framework/base/AllSceneSingletonVisible.h"
+#include "framework/core/AllSceneSingletonVisible.h"
 #include "game/datas/CaseData.h"
 #include "game/datas/LotteryData.h"
 #include "game/datas/OnlineData.h"

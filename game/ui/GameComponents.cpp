@@ -1,7 +1,7 @@
 #include "game/ui/GameComponents.h"
 
 #include "engine/assets/ComponentRegistry.h"
-#include "framework/configs/UiComponents.h"
+#include "framework/widgets/UiComponents.h"
 #include "game/ui/chat/ChatPlayerBubble.h"
 #include "game/ui/chat/ChatRoleBubble.h"
 #include "game/ui/chat/ChatSystemBubble.h"

@@ -13,7 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "framework/utils/LanguageUtils.h"
+#include "framework/text/LanguageUtils.h"
 
 namespace {
 

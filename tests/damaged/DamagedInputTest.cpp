@@ -13,7 +13,7 @@
 #include <sqlite3.h>
 
 #include "engine/prefs/SettingsStore.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/DataFileCipher.h"
 #include "tests/engine/audio/TestSound.h"
 #include "tests/tools/RunCommand.h"
 
@@ -184,7 +184,7 @@ TEST(DamagedInput, EachDamagedInputGivesItsStatusItsMessageAndKeepsWhatIsStored)
         {"the story file nested 100,000 deep inside its cipher",
          [&](Case& c) {
              c.replaceAsset("Assets/Bundles/Jsons/Main.json",
-                            "{\"encrypted\":\"" + fw::JsonUtils::EncryptForBuild(deepContent, fw::JsonUtils::buildKey()) + "\"}");
+                            "{\"encrypted\":\"" + fw::DataFileCipher::EncryptForBuild(deepContent, fw::DataFileCipher::buildKey()) + "\"}");
          },
          "settle\n", 2, "nested deeper than 100 levels", nullptr},
         // A template too deep to build: the view does not open, the game goes on.

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "framework/devices/NativeBridge.h"
+#include "framework/ads/NativeBridge.h"
 
 namespace fw {
 

@@ -14,14 +14,17 @@ int runCheck(const std::string& root, std::string& out) {
 }  // namespace
 
 // The fixture holds upward includes (from the root, through "../", from a tool) beside allowed
-// ones (downwards, same folder by bare name, a third-party header, a commented-out line):
-// exactly the upward ones are reported, in file order.
+// ones (downwards, same folder by bare name, a third-party header, a commented-out line), and
+// inside the framework a folder reaching a folder above it and a folder outside the order:
+// exactly the offences are reported, in file order.
 TEST(CheckLayers, ReportsEachUpwardIncludeAndNothingElse) {
     std::string out;
     EXPECT_EQ(runCheck(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/layers", out), 1) << out;
     EXPECT_EQ(out,
               "engine/core/Clock.h:5: includes app/Window.h from a layer above\n"
-              "framework/mgr/SoundMgr.h:4: includes game/config/SFXID.h from a layer above\n"
+              "framework/audio/SoundMgr.h:4: includes game/config/SFXID.h from a layer above\n"
+              "framework/events/Bus.h:3: includes framework/audio/SoundMgr.h from a framework folder above\n"
+              "framework/misc/Helpers.h: framework/misc is not in the framework's order of folders\n"
               "tools/palace-pack/Pack.h:4: includes app/Window.h from a layer above\n");
 }
 

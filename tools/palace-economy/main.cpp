@@ -17,7 +17,7 @@
 #include <sstream>
 #include <string>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/definitions/OnlineRewardDefinition.h"
 #include "tools/palace-economy/Simulation.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/definitions/PavilionDefinition.h"
 #include "game/definitions/TitleDefinition.h"
 #include "game/config/Config.h"

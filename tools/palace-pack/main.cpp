@@ -22,8 +22,8 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/RecordFields.h"
+#include "framework/records/DataFileCipher.h"
 #include "game/excel/GameData.h"
 #include "game/excel/IJsonData.h"
 #include "game/excel/MapTaskGameData.h"
@@ -110,13 +110,13 @@ int run(int argc, char** argv) {
         else if (file.empty()) file = a;
         else { usage(); fail(2, "only one input file"); }
     }
-    if (!key) key = fw::JsonUtils::buildKey();
+    if (!key) key = fw::DataFileCipher::buildKey();
     const std::string name = file.empty() ? "standard input" : file;
 
     if (cmd == "encrypt") {
         std::string text = readAll(file);
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-        if (!fw::JsonUtils::isValidUtf8(text)) fail(1, name + ": not UTF-8 text");
+        if (!fw::DataFileCipher::isValidUtf8(text)) fail(1, name + ": not UTF-8 text");
         std::string tooDeep;
         if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) fail(1, name + ": " + tooDeep);
         if (rec::Json::parse(text, nullptr, false).is_discarded()) fail(1, name + ": not valid JSON");
@@ -128,7 +128,7 @@ int run(int argc, char** argv) {
         std::string compact = rec::Json::parse(text).dump();
         IJsonData outer;
         try {
-            outer.encrypted = fw::JsonUtils::EncryptForBuild(compact, *key);
+            outer.encrypted = fw::DataFileCipher::EncryptForBuild(compact, *key);
         } catch (const fw::CipherError& e) {
             fail(1, e.what());
         }
@@ -144,7 +144,7 @@ int run(int argc, char** argv) {
             cipher = j["encrypted"].get<std::string>();
         }
         std::string plain, err;
-        if (!fw::JsonUtils::tryDecrypt(cipher, *key, plain, err)) fail(1, name + ": " + err);
+        if (!fw::DataFileCipher::tryDecrypt(cipher, *key, plain, err)) fail(1, name + ": " + err);
         writeAll(out, plain.empty() || plain.back() == '\n' ? plain : plain + "\n");
         return 0;
     }

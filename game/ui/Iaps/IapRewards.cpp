@@ -1,8 +1,8 @@
 #include "game/ui/Iaps/IapRewards.h"
 
 #include "engine/core/Fields.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/SFXMgr.h"
+#include "framework/events/Listener.h"
+#include "framework/audio/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"

@@ -1,7 +1,7 @@
 #include "game/ui/Iaps/OfferPopup.h"
 
 #include "engine/core/Fields.h"
-#include "framework/base/Listener.h"
+#include "framework/events/Listener.h"
 #include "game/ui/common/PopupButtons.h"
 
 const eng::FieldTable* OfferPopup::fields() const {

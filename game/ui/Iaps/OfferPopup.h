@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

@@ -1,6 +1,6 @@
 #include "game/ui/Iaps/RemoveAdsView.h"
 
-#include "framework/mgr/ViewMgr.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/ui/common/ViewClass.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // Sits in the scene and receives the native side's answer to a rewarded video
 // (OnVideoReward("true") when the reward is earned).
-#include "framework/devices/RewardReceiver.h"
+#include "framework/ads/RewardReceiver.h"
 
 class AdHandler : public fw::RewardReceiver {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // Game-wide flags shared by widgets.
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 
 struct IGameGlobal {
     // True while the home map is dragged; buttons ignore clicks meanwhile.

@@ -1,9 +1,9 @@
 #include "game/ui/common/ImgTranslate.h"
 
 #include "engine/core/Node.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/ObserverMgr.h"
-#include "framework/utils/LanguageUtils.h"
+#include "framework/events/Listener.h"
+#include "framework/events/ObserverMgr.h"
+#include "framework/text/LanguageUtils.h"
 #include "game/config/Events.h"
 #include "game/config/LanguageType.h"
 

@@ -3,8 +3,8 @@
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/ObserverMgr.h"
+#include "framework/events/Listener.h"
+#include "framework/events/ObserverMgr.h"
 #include "game/config/Events.h"
 #include "game/mgr/TextStrUtils.h"
 

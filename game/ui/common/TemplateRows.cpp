@@ -3,8 +3,8 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Node.h"
-#include "framework/configs/CustomBundle.h"
-#include "framework/mgr/ResLoader.h"
+#include "framework/assets/CustomBundle.h"
+#include "framework/assets/ResLoader.h"
 
 void TemplateRows::load(const std::string& name, Loaded done) {
     fw::ResLoader* loader = fw::ResLoader::Instance();

@@ -6,7 +6,7 @@
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/mgr/SFXMgr.h"
+#include "framework/audio/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/datas/ChatRules.h"
 

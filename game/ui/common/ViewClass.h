@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "engine/assets/ComponentRegistry.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 #define PALACE_VIEW_CLASS(View)                                                \
     static_assert(std::is_base_of_v<fw::IView, View>, #View " is not a view"); \

@@ -2,7 +2,7 @@
 // Offered before a low-score reply is sent: take it back for a rewarded video, or send it.
 // The take-back offer counts down on its button.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng { class Node; }
 

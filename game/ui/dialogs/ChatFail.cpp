@@ -2,9 +2,9 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "framework/base/Listener.h"
-#include "framework/utils/AdsUtils.h"
-#include "framework/utils/FBUtils.h"
+#include "framework/events/Listener.h"
+#include "framework/ads/AdsUtils.h"
+#include "framework/analytics/FBUtils.h"
 #include "game/config/AdType.h"
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"

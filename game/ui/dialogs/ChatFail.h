@@ -1,7 +1,7 @@
 #pragma once
 // A lost talk: leave it lost, or start it again for a rewarded video or 5 gold.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/datas/RewardRules.h"
 
 namespace eng { class Node; }

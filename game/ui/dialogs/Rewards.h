@@ -2,7 +2,7 @@
 // The palace's reward after the eighth line of a talk: for a rewarded video, the three garden
 // maps not owned yet and 12 gold.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/datas/RewardRules.h"
 
 namespace eng { class Node; }

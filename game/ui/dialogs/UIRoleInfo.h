@@ -2,7 +2,7 @@
 // The profile card of one friend: portrait, name, title line and an unlockable description,
 // a voice greeting, a one-time like worth 3 gold and the way into the chat.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng { class Node; }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/config/Events.h"
 
 namespace eng {

@@ -1,6 +1,6 @@
 #pragma once
 // A waiting screen shown while the language changes; everything it does is in its template.
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 class InGameLoading : public fw::IView {
 public:

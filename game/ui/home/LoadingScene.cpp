@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 
-#include "framework/base/Listener.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/events/Listener.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/Events.h"
 #include "game/config/VID.h"
 #include "game/ui/common/ViewClass.h"

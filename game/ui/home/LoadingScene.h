@@ -1,7 +1,7 @@
 #pragma once
 // The curtain in front of the palace scene: it opens the scene behind itself and lifts one
 // second after the scene is on screen, then tells it to lay out its task list.
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/config/Events.h"
 
 class LoadingScene : public fw::IView {

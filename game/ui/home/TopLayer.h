@@ -9,7 +9,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/config/Events.h"
 
 namespace eng {

@@ -2,8 +2,8 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
-#include "framework/base/BaseButton.h"
-#include "framework/base/Listener.h"
+#include "framework/widgets/BaseButton.h"
+#include "framework/events/Listener.h"
 #include "game/config/Events.h"
 #include "game/ui/common/ViewClass.h"
 

@@ -2,7 +2,7 @@
 // A full-screen view that swallows every tap while "blocktouch" [true] holds (a rewarded video
 // is on screen); with [false] taps go through to the screens below again.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/config/Events.h"
 
 namespace eng {

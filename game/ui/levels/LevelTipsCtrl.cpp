@@ -2,11 +2,11 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "framework/base/BaseButton.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/ObserverMgr.h"
-#include "framework/mgr/ViewEvents.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/widgets/BaseButton.h"
+#include "framework/events/Listener.h"
+#include "framework/events/ObserverMgr.h"
+#include "framework/views/ViewEvents.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/datas/CaseRules.h"
 

@@ -2,7 +2,7 @@
 // The list of the five cases: case 1 is free, the others open after a rewarded video. A case
 // opens its level over the list, which stays underneath and redraws on RefreshCaseSelect.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

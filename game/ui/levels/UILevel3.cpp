@@ -4,10 +4,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "framework/mgr/SFXMgr.h"
+#include "framework/audio/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/ui/common/ViewClass.h"
-#include "framework/utils/SpriteAnimationController.h"
+#include "framework/effects/SpriteAnimationController.h"
 
 PALACE_VIEW_CLASS(UILevel3)
 

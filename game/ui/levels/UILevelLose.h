@@ -1,7 +1,7 @@
 #pragma once
 // A case lost: close (back to the list) or play the same case again from its beginning.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

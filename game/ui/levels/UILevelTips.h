@@ -2,7 +2,7 @@
 // A level's answer, revealed after a rewarded video and then shown at once for the rest of
 // the run of the game.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

@@ -2,7 +2,7 @@
 // A case solved: close (back to the list) or go on to the next case, which a locked case
 // opens only after a rewarded video. The last case has no next button.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

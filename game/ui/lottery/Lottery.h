@@ -7,7 +7,7 @@
 
 #include "engine/core/Weak.h"
 #include "engine/tween/ValueTween.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

@@ -6,7 +6,7 @@
 
 #include "engine/core/Weak.h"
 #include "engine/tween/ValueTween.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/ui/lottery/Lottery.h"
 
 namespace eng {

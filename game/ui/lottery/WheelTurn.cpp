@@ -2,7 +2,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/tween/Easing.h"
-#include "framework/mgr/SFXMgr.h"
+#include "framework/audio/SFXMgr.h"
 #include "game/config/SFXID.h"
 #include "game/datas/LotteryRules.h"
 

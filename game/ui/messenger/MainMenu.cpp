@@ -2,8 +2,8 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "framework/base/Listener.h"
-#include "framework/utils/AdsUtils.h"
+#include "framework/events/Listener.h"
+#include "framework/ads/AdsUtils.h"
 #include "game/config/AdType.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"

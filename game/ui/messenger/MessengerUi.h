@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/Weak.h"
-#include "framework/base/Args.h"
-#include "framework/base/BaseButton.h"
+#include "framework/events/Args.h"
+#include "framework/widgets/BaseButton.h"
 
 namespace eng {
 class Image;

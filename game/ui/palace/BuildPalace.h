@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/config/Events.h"
 #include "game/excel/MapTaskData.h"
 #include "game/ui/common/TemplateRows.h"

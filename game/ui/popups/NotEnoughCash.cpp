@@ -1,8 +1,8 @@
 #include "game/ui/popups/NotEnoughCash.h"
 
 #include "engine/core/Fields.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/events/Listener.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"

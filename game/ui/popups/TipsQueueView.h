@@ -9,7 +9,7 @@
 #include "engine/assets/AssetStore.h"
 #include "engine/core/Math.h"
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

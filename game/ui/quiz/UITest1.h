@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Image;

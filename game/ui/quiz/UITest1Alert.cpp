@@ -1,9 +1,9 @@
 #include "game/ui/quiz/UITest1Alert.h"
 
 #include "engine/core/Fields.h"
-#include "framework/base/Listener.h"
-#include "framework/utils/AdsUtils.h"
-#include "framework/utils/FBUtils.h"
+#include "framework/events/Listener.h"
+#include "framework/ads/AdsUtils.h"
+#include "framework/analytics/FBUtils.h"
 #include "game/config/AdType.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"

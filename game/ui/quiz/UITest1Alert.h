@@ -2,7 +2,7 @@
 // Asks for a rewarded video before the first test's result; once it is watched, the result
 // is shown behind the closing alert.
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 
 namespace eng {
 class Node;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/ui/common/TemplateRows.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/Weak.h"
-#include "framework/base/IView.h"
+#include "framework/views/IView.h"
 #include "game/datas/RewardRules.h"
 
 namespace eng {

@@ -8,7 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "tests/engine/audio/TestSound.h"
 #include "tests/tools/RunCommand.h"
 

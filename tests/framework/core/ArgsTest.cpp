@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/base/Args.h"
+#include "framework/events/Args.h"
 
 using fw::Args;
 using fw::ArgValue;

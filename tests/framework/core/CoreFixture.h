@@ -9,7 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/base/IManagerBase.h"
+#include "framework/core/IManagerBase.h"
 
 namespace fwtest {
 

@@ -6,8 +6,8 @@
 
 #include "CoreFixture.h"
 #include "engine/prefs/SettingsStore.h"
-#include "framework/utils/CacheUtils.h"
-#include "framework/utils/FBUtils.h"
+#include "framework/records/CacheUtils.h"
+#include "framework/analytics/FBUtils.h"
 
 using fw::CacheUtils;
 using fw::FBUtils;

@@ -3,7 +3,7 @@
 #include "CoreFixture.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Screen.h"
-#include "framework/utils/IUtils.h"
+#include "framework/views/IUtils.h"
 
 using fw::IUtils;
 

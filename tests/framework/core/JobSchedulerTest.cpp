@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "framework/mgr/JobScheduler.h"
+#include "framework/jobs/JobScheduler.h"
 
 using fw::JobScheduler;
 using fw::Listener;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/utils/LifeCallbackEX.h"
+#include "framework/jobs/LifeCallbackEX.h"
 
 using fw::LifeCallbackEX;
 using Done = LifeCallbackEX::Done;

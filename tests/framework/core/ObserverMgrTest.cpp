@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "CoreFixture.h"
-#include "framework/mgr/ObserverMgr.h"
+#include "framework/events/ObserverMgr.h"
 #include "game/config/Events.h"
 
 using fw::Listener;

@@ -1,8 +1,8 @@
 #include "CoreFixture.h"
-#include "framework/base/AllSceneSingletonVisible.h"
-#include "framework/base/SceneSingleton.h"
-#include "framework/base/SingleDataAsset.h"
-#include "framework/base/Singleton.h"
+#include "framework/core/AllSceneSingletonVisible.h"
+#include "framework/core/SceneSingleton.h"
+#include "framework/core/SingleDataAsset.h"
+#include "framework/core/Singleton.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <stdexcept>
 
 #include "CoreFixture.h"
-#include "framework/utils/TimeUtils.h"
+#include "framework/time/TimeUtils.h"
 
 using fw::TimeUtils;
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/utils/BreathingEffect.h"
-#include "framework/utils/LoadingAnimation.h"
-#include "framework/utils/SpriteAnimationController.h"
+#include "framework/effects/BreathingEffect.h"
+#include "framework/effects/LoadingAnimation.h"
+#include "framework/effects/SpriteAnimationController.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace {

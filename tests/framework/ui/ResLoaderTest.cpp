@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/configs/CustomBundle.h"
-#include "framework/mgr/ResLoader.h"
+#include "framework/assets/CustomBundle.h"
+#include "framework/assets/ResLoader.h"
 #include "tests/framework/ui/UiFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
-#include "framework/mgr/SFXMgr.h"
+#include "framework/audio/SFXMgr.h"
 #include "game/config/AudioCF.h"
 #include "tests/framework/ui/UiFixture.h"
 #include "tests/engine/audio/TestSound.h"

@@ -18,12 +18,12 @@
 #include "engine/core/World.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/tween/TweenManager.h"
-#include "framework/base/IManagerBase.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/JobScheduler.h"
-#include "framework/mgr/ObserverMgr.h"
-#include "framework/mgr/ResLoader.h"
-#include "framework/utils/CacheUtils.h"
+#include "framework/core/IManagerBase.h"
+#include "framework/events/Listener.h"
+#include "framework/jobs/JobScheduler.h"
+#include "framework/events/ObserverMgr.h"
+#include "framework/assets/ResLoader.h"
+#include "framework/records/CacheUtils.h"
 
 namespace uitest {
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Canvas.h"
-#include "framework/base/IView.h"
-#include "framework/mgr/ViewEvents.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/views/IView.h"
+#include "framework/views/ViewEvents.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
 #include "game/config/VIEWCF.h"
 #include "tests/framework/ui/UiFixture.h"

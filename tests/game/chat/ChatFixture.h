@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "engine/core/Clock.h"
-#include "framework/mgr/ViewMgr.h"
-#include "framework/utils/TimeUtils.h"
+#include "framework/views/ViewMgr.h"
+#include "framework/time/TimeUtils.h"
 #include "engine/ui/Layout.h"
 #include "game/config/RoleState.h"
 #include "game/config/VID.h"

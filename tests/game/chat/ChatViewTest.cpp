@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/mgr/JobScheduler.h"
+#include "framework/jobs/JobScheduler.h"
 #include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/config/Events.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/commands/VidNames.h"
-#include "framework/configs/Appcfg.h"
+#include "framework/assets/Appcfg.h"
 #include "game/config/AudioCF.h"
 #include "game/config/OrderLayer.h"
 #include "game/config/VIEWCF.h"

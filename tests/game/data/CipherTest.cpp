@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "framework/utils/JsonUtils.h"
+#include "framework/records/DataFileCipher.h"
 
 using fw::CipherError;
-using fw::JsonUtils;
+using fw::DataFileCipher;
 
 namespace {
 const std::string kKey = "0123456789abcdef0123456789ABCDEF";
@@ -12,47 +12,47 @@ const std::string kOtherKey = "ZYXWVUTSRQPONMLKJIHGFEDCBA987654";
 
 TEST(JsonCipher, RoundTripChineseTextWithFreshIv) {
     const std::string text = R"({"talk":"奴婢给小主请安，今日御花园的海棠开得正好。","fz":"臣妾"})";
-    std::string a = JsonUtils::Encrypt(text, kKey);
-    std::string b = JsonUtils::Encrypt(text, kKey);
+    std::string a = DataFileCipher::Encrypt(text, kKey);
+    std::string b = DataFileCipher::Encrypt(text, kKey);
     EXPECT_NE(a, b) << "each encryption draws a new IV";
-    EXPECT_EQ(JsonUtils::Decrypt(a, kKey), text);
-    EXPECT_EQ(JsonUtils::Decrypt(b, kKey), text);
+    EXPECT_EQ(DataFileCipher::Decrypt(a, kKey), text);
+    EXPECT_EQ(DataFileCipher::Decrypt(b, kKey), text);
 }
 
 TEST(JsonCipher, BuildFilesAreTheSameBytesForTheSameInput) {
     const std::string text = "{\"label_talk\":\"宫中夜话\"}";
-    const std::string a = JsonUtils::EncryptForBuild(text, kKey);
-    EXPECT_EQ(JsonUtils::EncryptForBuild(text, kKey), a);
-    EXPECT_EQ(JsonUtils::Decrypt(a, kKey), text);
+    const std::string a = DataFileCipher::EncryptForBuild(text, kKey);
+    EXPECT_EQ(DataFileCipher::EncryptForBuild(text, kKey), a);
+    EXPECT_EQ(DataFileCipher::Decrypt(a, kKey), text);
     // Another text or another key gives another vector (the first 16 bytes).
     std::string bytesA, bytesB, bytesC;
-    ASSERT_TRUE(JsonUtils::base64Decode(a, bytesA));
-    ASSERT_TRUE(JsonUtils::base64Decode(JsonUtils::EncryptForBuild(text + " ", kKey), bytesB));
-    ASSERT_TRUE(JsonUtils::base64Decode(JsonUtils::EncryptForBuild(text, "ABCDEF0123456789abcdef0123456789"), bytesC));
+    ASSERT_TRUE(DataFileCipher::base64Decode(a, bytesA));
+    ASSERT_TRUE(DataFileCipher::base64Decode(DataFileCipher::EncryptForBuild(text + " ", kKey), bytesB));
+    ASSERT_TRUE(DataFileCipher::base64Decode(DataFileCipher::EncryptForBuild(text, "ABCDEF0123456789abcdef0123456789"), bytesC));
     EXPECT_NE(bytesA.substr(0, 16), bytesB.substr(0, 16));
     EXPECT_NE(bytesA.substr(0, 16), bytesC.substr(0, 16));
 }
 
 TEST(JsonCipher, BuildKeyRoundTripAndLength) {
-    EXPECT_EQ(JsonUtils::buildKey().size(), 32u);
-    EXPECT_EQ(JsonUtils::Decrypt(JsonUtils::Encrypt("宫")), "宫");
+    EXPECT_EQ(DataFileCipher::buildKey().size(), 32u);
+    EXPECT_EQ(DataFileCipher::Decrypt(DataFileCipher::Encrypt("宫")), "宫");
 }
 
 TEST(JsonCipher, LeadingByteOrderMarkIsDropped) {
-    std::string c = JsonUtils::Encrypt("\xEF\xBB\xBF{}", kKey);
-    EXPECT_EQ(JsonUtils::Decrypt(c, kKey), "{}");
+    std::string c = DataFileCipher::Encrypt("\xEF\xBB\xBF{}", kKey);
+    EXPECT_EQ(DataFileCipher::Decrypt(c, kKey), "{}");
 }
 
 TEST(JsonCipher, WrongKeyAndDamagedInputAreRefused) {
     const std::string text = "{\"TextString\":[{\"id\":1,\"zh\":\"金币不足\"}]}";
-    std::string c = JsonUtils::Encrypt(text, kKey);
+    std::string c = DataFileCipher::Encrypt(text, kKey);
     // Many wrong keys: the padding check or the UTF-8 check must catch every one of them.
     for (int i = 0; i < 200; ++i) {
         std::string k = kOtherKey;
         k[static_cast<std::size_t>(i % 32)] = static_cast<char>('a' + i % 26);
         if (k == kKey) continue;
         std::string plain, err;
-        EXPECT_FALSE(JsonUtils::tryDecrypt(c, k, plain, err)) << i;
+        EXPECT_FALSE(DataFileCipher::tryDecrypt(c, k, plain, err)) << i;
         EXPECT_FALSE(err.empty());
     }
     std::string damaged = c;
@@ -62,24 +62,24 @@ TEST(JsonCipher, WrongKeyAndDamagedInputAreRefused) {
         {"damaged", damaged, kKey},
         {"not base64", "###", kKey},
         {"empty", "", kKey},
-        {"too short", JsonUtils::base64Encode("short"), kKey},
+        {"too short", DataFileCipher::base64Encode("short"), kKey},
         {"truncated", c.substr(0, c.size() - 4), kKey},
         {"short key", c, "short"},
     };
     for (const auto& tc : cases) {
         std::string plain, err;
-        EXPECT_FALSE(JsonUtils::tryDecrypt(tc.input, tc.key, plain, err)) << tc.name;
+        EXPECT_FALSE(DataFileCipher::tryDecrypt(tc.input, tc.key, plain, err)) << tc.name;
         EXPECT_FALSE(err.empty()) << tc.name;
-        EXPECT_THROW(JsonUtils::Decrypt(tc.input, tc.key), CipherError) << tc.name;
+        EXPECT_THROW(DataFileCipher::Decrypt(tc.input, tc.key), CipherError) << tc.name;
     }
 }
 
 TEST(JsonCipher, Base64IsStandardWithFill) {
-    EXPECT_EQ(JsonUtils::base64Encode("ab"), "YWI=");
-    EXPECT_EQ(JsonUtils::base64Encode("a"), "YQ==");
+    EXPECT_EQ(DataFileCipher::base64Encode("ab"), "YWI=");
+    EXPECT_EQ(DataFileCipher::base64Encode("a"), "YQ==");
     std::string out;
-    ASSERT_TRUE(JsonUtils::base64Decode("YQ==\n", out));
+    ASSERT_TRUE(DataFileCipher::base64Decode("YQ==\n", out));
     EXPECT_EQ(out, "a");
-    EXPECT_FALSE(JsonUtils::base64Decode("Y=Q=", out));
-    EXPECT_FALSE(JsonUtils::base64Decode("YQ-_", out));
+    EXPECT_FALSE(DataFileCipher::base64Decode("Y=Q=", out));
+    EXPECT_FALSE(DataFileCipher::base64Decode("YQ-_", out));
 }

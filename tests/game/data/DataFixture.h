@@ -10,9 +10,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SettingsStore.h"
-#include "framework/base/IManagerBase.h"
-#include "framework/mgr/ObserverMgr.h"
-#include "framework/utils/CacheUtils.h"
+#include "framework/core/IManagerBase.h"
+#include "framework/events/ObserverMgr.h"
+#include "framework/records/CacheUtils.h"
 #include "game/config/Events.h"
 
 class DataFixture : public ::testing::Test {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "framework/utils/JsonUtils.h"
-#include "framework/utils/LanguageUtils.h"
+#include "framework/records/DataFileCipher.h"
+#include "framework/text/LanguageUtils.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
@@ -88,7 +88,7 @@ TEST_F(DataMgrQueries, TextsTasksAndHouseUnlock) {
 
 TEST(DataFile, ParseRefusesEveryBadFileWithAReason) {
     const std::string key = "0123456789abcdef0123456789abcdef";
-    const std::string good = "{\"encrypted\":\"" + fw::JsonUtils::Encrypt(kTexts, key) + "\"}";
+    const std::string good = "{\"encrypted\":\"" + fw::DataFileCipher::Encrypt(kTexts, key) + "\"}";
     TextStringData t;
     std::string reason;
     ASSERT_TRUE(DataMgr::parseDataFile(good, t, reason, key)) << reason;
@@ -99,7 +99,7 @@ TEST(DataFile, ParseRefusesEveryBadFileWithAReason) {
         {"wrong key", good, "ZYXWVUTSRQPONMLKJIHGFEDCBA987654", "wrong key"},
         {"not json", "garbage", key, "not valid JSON"},
         {"no member", "{}", key, "no \"encrypted\""},
-        {"content not json", "{\"encrypted\":\"" + fw::JsonUtils::Encrypt("{oops", key) + "\"}", key, "deciphered content"},
+        {"content not json", "{\"encrypted\":\"" + fw::DataFileCipher::Encrypt("{oops", key) + "\"}", key, "deciphered content"},
     };
     for (const auto& c : cases) {
         TextStringData out;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "framework/base/RecordFields.h"
+#include "framework/records/RecordFields.h"
 #include "game/datas/UserRunData.h"
 #include "game/excel/GameData.h"
 

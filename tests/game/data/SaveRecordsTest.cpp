@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
-#include "framework/base/Listener.h"
+#include "framework/events/Listener.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/mgr/UserSaveUtil.h"

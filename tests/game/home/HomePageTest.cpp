@@ -7,7 +7,7 @@
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"
 #include "game/ui/home/TopLayer.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/ui/home/widgets/BgAdapter.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
 #include "game/ui/home/widgets/DragMap.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/config/Events.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
 #include "tests/game/home/HomeFixture.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Log.h"
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/config/Events.h"
 #include "game/ui/dialogs/ChatAgain.h"
 #include "game/ui/dialogs/ChatFail.h"

@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Dropdown.h"
-#include "framework/base/BaseButton.h"
-#include "framework/utils/CacheUtils.h"
+#include "framework/widgets/BaseButton.h"
+#include "framework/records/CacheUtils.h"
 #include "game/mgr/TextIds.h"
 #include "game/config/Events.h"
 #include "game/ui/messenger/MainMenu.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Image.h"
-#include "framework/base/BaseButton.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/mgr/TextIds.h"
 #include "game/config/Events.h"
 #include "game/ui/messenger/Panel1.h"

@@ -3,7 +3,7 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "framework/utils/IUtils.h"
+#include "framework/views/IUtils.h"
 
 eng::Vec2 BgAdapter::adaptedSize(eng::Vec2 size, float screenHeight) {
     if (screenHeight <= kTallScreen) return size;

@@ -4,8 +4,8 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
-#include "framework/base/Listener.h"
-#include "framework/mgr/JobScheduler.h"
+#include "framework/events/Listener.h"
+#include "framework/jobs/JobScheduler.h"
 
 void ButtonRotate::readProps(const eng::Props& props) {
     rotateDuration = props.getFloat("rotateDuration", rotateDuration);

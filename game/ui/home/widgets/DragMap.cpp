@@ -5,7 +5,7 @@
 #include "engine/core/Canvas.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Node.h"
-#include "framework/utils/IUtils.h"
+#include "framework/views/IUtils.h"
 #include "game/ui/common/IGameGlobal.h"
 
 DragMap::Limits DragMap::limitsFor(eng::Vec2 mapSize, eng::Vec2 screen) {

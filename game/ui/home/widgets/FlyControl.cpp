@@ -4,7 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/tween/Tweens.h"
-#include "framework/mgr/ViewMgr.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
 
 namespace {

@@ -1,2 +1,0 @@
-// The singleton rules are templates and live in the header.
-#include "framework/base/AllSceneSingleton.h"

@@ -1,2 +1,0 @@
-// Templates; the rules live in the header.
-#include "framework/base/SceneSingletonVisible.h"

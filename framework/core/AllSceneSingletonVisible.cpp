@@ -1,0 +1,2 @@
+// Templates; the rules live in the header.
+#include "framework/core/AllSceneSingletonVisible.h"

@@ -1,1 +1,0 @@
-#include "framework/mgr/UEvent.h"
