@@ -35,7 +35,8 @@ void installGameSystems() {
 
 void registerGameScenes(App& app) {
     const bool headless = app.options().headless;
-    Load::onDataFailure = [headless](const std::string& file, const std::string& reason) {
+    Load::onDataFailure = [&app, headless](const std::string& file, const std::string& reason) {
+        app.stopWithStatus(2);
         stopOnDataFailure(headless, file, reason);
     };
     // A restart boots again; the components stay registered from the first boot.
@@ -100,8 +101,6 @@ int runQuery(const Options& options) {
     std::printf("%s\n", text->c_str());
     return 0;
 }
-
-int fatalStatus() { return dataFailureStatus(); }
 
 void gameQuit() { fw::IManagerBase::appQuitAll(); }
 
