@@ -38,7 +38,8 @@ TEST(PalaceEconomy, RefusesBadArguments) {
     const struct {
         std::string args, message;
     } cases[] = {
-        {"--days", "missing value after --days"},
+        {"--days", "--days needs a value"},
+        {"--content ''", "--content needs a value, not an empty text"},
         {"--days=many", "--days takes a whole number, got many"},
         {"--minutes -5", "--minutes takes a whole number, got -5"},
         {"--speed 3", "unknown option --speed"},

@@ -208,7 +208,7 @@ TEST_F(SaveRecords, ChangesInABatchAreStoredOnceAtItsEnd) {
     u.GetData().gold = 10;
     ASSERT_TRUE(u.SaveData());
     auto storedGold = [&] {
-        auto text = _store.findString("UserData");
+        auto text = _store->findString("UserData");
         return text ? nlohmann::json::parse(*text).at("gold").get<int>() : -1;
     };
     {
@@ -224,7 +224,7 @@ TEST_F(SaveRecords, ChangesInABatchAreStoredOnceAtItsEnd) {
     EXPECT_EQ(storedGold(), 8);
     EXPECT_FALSE(u.savePending());
     // A batch with no change writes nothing.
-    _store.setString("UserData", "{\"gold\": 3}");
+    _store->setString("UserData", "{\"gold\": 3}");
     { UserData::SaveBatch idle(u); }
     EXPECT_EQ(storedGold(), 3);
 }
