@@ -29,25 +29,25 @@ int SystemClock::localOffsetMinutes(std::int64_t utcMs) const {
 }
 
 LocalDateTime toLocal(std::int64_t utcMs, int offsetMinutes) {
-    std::int64_t ms = utcMs + static_cast<std::int64_t>(offsetMinutes) * 60000;
-    std::int64_t days = ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
-    std::int64_t rem = ms - days * 86400000;
-    LocalDateTime t{};
-    const std::chrono::year_month_day date{std::chrono::sys_days{std::chrono::days{days}}};
-    t.year = static_cast<int>(date.year());
-    t.month = static_cast<int>(static_cast<unsigned>(date.month()));
-    t.day = static_cast<int>(static_cast<unsigned>(date.day()));
-    t.hour = static_cast<int>(rem / 3600000);
-    t.minute = static_cast<int>(rem / 60000 % 60);
-    t.second = static_cast<int>(rem / 1000 % 60);
-    t.millisecond = static_cast<int>(rem % 1000);
-    return t;
+    using namespace std::chrono;
+    const sys_time<milliseconds> local{milliseconds{utcMs} + minutes{offsetMinutes}};
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{local - day};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
 }
 
 std::int64_t fromLocal(const LocalDateTime& t, int offsetMinutes) {
-    std::int64_t days = daysSinceEpoch(t.year, t.month, t.day);
-    std::int64_t ms = days * 86400000 + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL + t.millisecond;
-    return ms - static_cast<std::int64_t>(offsetMinutes) * 60000;
+    using namespace std::chrono;
+    const milliseconds local = days{daysSinceEpoch(t.year, t.month, t.day)} + hours{t.hour} + minutes{t.minute} +
+                               seconds{t.second} + milliseconds{t.millisecond};
+    return (local - minutes{offsetMinutes}).count();
 }
 
 std::int64_t daysSinceEpoch(int year, int month, int day) {

@@ -18,6 +18,11 @@ TEST(ToolArguments, WrongArgumentsSayWhatIsWrong) {
         {"palace-pack decrypt a.json b.json", "palace-pack: only one input file"},
         {"palace-pack enclose a.json", "palace-pack: unknown command enclose"},
         {"palace-pack texts --zh a.json", "palace-pack: texts needs --zh and --zht"},
+        {"palace-economy --days", "palace-economy: --days needs a value"},
+        {"palace-economy --content ''", "palace-economy: --content needs a value, not an empty text"},
+        {"palace-economy --days=many", "palace-economy: --days takes a whole number, got many"},
+        {"palace-economy --minutes -5", "palace-economy: --minutes takes a whole number, got -5"},
+        {"palace-economy --speed 3", "palace-economy: unknown option --speed"},
     };
     for (const auto& c : cases) {
         std::string out;
