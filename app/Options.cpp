@@ -13,22 +13,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string text(std::string& to, const std::string& v) {
-    to = v;
-    return "";
-}
-
 // The game's options, each writing into `o`.
 std::vector<eng::CommandOption> optionTable(Options& o) {
-    auto flag = [](bool& to) { return [&to](const std::string&) { to = true; return std::string(); }; };
-    auto into = [](std::string& to) { return [&to](const std::string& v) { return text(to, v); }; };
+    using eng::keepIn;
+    using eng::setFlag;
     return {
-        {"--headless", "", "", "run without a window, on virtual time", flag(o.headless)},
-        {"--script", "", "FILE", "run a scenario (implies --headless); exit 0 when every expectation held", into(o.script)},
-        {"--window", "", "", "with --script: play the scenario in a real window (still on virtual time)", flag(o.window)},
-        {"--data-dir", "", "DIR", "the player's data folder (default $XDG_DATA_HOME/palace)", into(o.dataDir)},
-        {"--assets", "", "DIR", "the built asset folder (default: build/assets beside the executable)", into(o.assets)},
-        {"--lang", "", "NAME", "device culture, e.g. zh-CN or zh-TW", into(o.lang)},
+        {"--headless", "", "", "run without a window, on virtual time", setFlag(o.headless)},
+        {"--script", "", "FILE", "run a scenario (implies --headless); exit 0 when every expectation held", keepIn(o.script)},
+        {"--window", "", "", "with --script: play the scenario in a real window (still on virtual time)", setFlag(o.window)},
+        {"--data-dir", "", "DIR", "the player's data folder (default $XDG_DATA_HOME/palace)", keepIn(o.dataDir)},
+        {"--assets", "", "DIR", "the built asset folder (default: build/assets beside the executable)", keepIn(o.assets)},
+        {"--lang", "", "NAME", "device culture, e.g. zh-CN or zh-TW", keepIn(o.lang)},
         {"--clock", "", "ISO-8601", "wall clock at start, e.g. 2026-12-23T09:00:00+08:00",
          [&o](const std::string& v) {
              std::int64_t ms;
@@ -57,12 +52,13 @@ std::vector<eng::CommandOption> optionTable(Options& o) {
         {"--ads", "", "simulated", "show a stand-in advertisement screen for rewarded videos",
          [&o](const std::string& v) {
              if (v != "simulated" && v != "desktop") return "--ads: expected simulated or desktop, got " + v;
-             return text(o.ads, v);
+             o.ads = v;
+            return std::string();
          }},
-        {"--analytics", "", "", "print the analytics names reported on this data folder, then exit", flag(o.analytics)},
-        {"--print-record", "", "KEY", "print the stored JSON of a save record, then exit", into(o.printRecord)},
-        {"--version", "", "", "print the version and exit", flag(o.version)},
-        {"--help", "-h", "", "this text", flag(o.help)},
+        {"--analytics", "", "", "print the analytics names reported on this data folder, then exit", setFlag(o.analytics)},
+        {"--print-record", "", "KEY", "print the stored JSON of a save record, then exit", keepIn(o.printRecord)},
+        {"--version", "", "", "print the version and exit", setFlag(o.version)},
+        {"--help", "-h", "", "this text", setFlag(o.help)},
     };
 }
 

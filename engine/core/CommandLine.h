@@ -19,6 +19,21 @@ struct CommandOption {
     std::function<std::string(const std::string& value)> take;
 };
 
+// The plain takers: the value kept as it is (in a text, a path, an optional text), a flag set.
+template <class T>
+std::function<std::string(const std::string&)> keepIn(T& to) {
+    return [&to](const std::string& value) {
+        to = T(value);
+        return std::string();
+    };
+}
+inline std::function<std::string(const std::string&)> setFlag(bool& to) {
+    return [&to](const std::string&) {
+        to = true;
+        return std::string();
+    };
+}
+
 // Takes an operand (a plain word); returns what is wrong with it, or nothing.
 using OperandTaker = std::function<std::string(const std::string& word)>;
 

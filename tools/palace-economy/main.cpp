@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
     int seed = static_cast<int>(settings.seed);
     const std::vector<eng::CommandOption> options = {
         {"--content", "", "DIR", "the content's data folder (default content/data)",
-         [&content](const std::string& v) { content = v; return std::string(); }},
+         eng::keepIn(content)},
         {"--minutes", "", "N", "the evening session's length", wholeNumber("--minutes", settings.sessionMinutes)},
         {"--videos", "", "N", "the videos a watching player takes a day", wholeNumber("--videos", settings.videosPerDay)},
         {"--days", "", "N", "the days after which a player not finished is reported stuck", wholeNumber("--days", settings.maxDays)},

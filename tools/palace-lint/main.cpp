@@ -126,9 +126,9 @@ int main(int argc, char** argv) {
     fs::path content = "content/data", assets;
     const std::vector<eng::CommandOption> options = {
         {"--content", "", "DIR", "the content's data folder (default content/data)",
-         [&content](const std::string& v) { content = v; return std::string(); }},
+         eng::keepIn(content)},
         {"--assets", "", "DIR", "the built asset folder, to check that every named asset is there",
-         [&assets](const std::string& v) { assets = v; return std::string(); }},
+         eng::keepIn(assets)},
     };
     if (const auto status = eng::readToolCommandLine("palace-lint", "usage: palace-lint [--content DIR] [--assets DIR]\n", argc,
                                                      argv, 1, options))

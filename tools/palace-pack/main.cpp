@@ -95,16 +95,16 @@ void checkRecord(const std::string& text, const std::string& what) {
 int run(int argc, char** argv) {
     std::optional<std::string> key;
     std::string out, file, schema, zh, zht;
-    auto into = [](std::string& to) { return [&to](const std::string& v) { to = v; return std::string(); }; };
+    using eng::keepIn;
     const std::vector<eng::CommandOption> options = {
         {"--key", "", "K", "the key (default: the one this tool was built with)",
-         [&key](const std::string& v) { key = v; return std::string(); }},
+         keepIn(key)},
         {"--key-file", "", "F", "the key, on the first line of a file",
          [&key](const std::string& v) { key = trimKeyLine(readAll(v)); return std::string(); }},
-        {"--schema", "", "NAME", "encrypt: check the content as Main, TextString or House first", into(schema)},
-        {"-o", "--out", "OUT", "the file written (default: standard output)", into(out)},
-        {"--zh", "", "SOURCE", "texts: the Simplified text table", into(zh)},
-        {"--zht", "", "CONVERTED", "texts: the same table after OpenCC", into(zht)},
+        {"--schema", "", "NAME", "encrypt: check the content as Main, TextString or House first", keepIn(schema)},
+        {"-o", "--out", "OUT", "the file written (default: standard output)", keepIn(out)},
+        {"--zh", "", "SOURCE", "texts: the Simplified text table", keepIn(zh)},
+        {"--zht", "", "CONVERTED", "texts: the same table after OpenCC", keepIn(zht)},
     };
     const std::string cmd = argc >= 2 ? argv[1] : "";
     if (cmd.empty()) { usage(); return 2; }
