@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/jobs/JobScheduler.h"
@@ -267,7 +268,7 @@ TEST_F(ChatScreen, BubbleHeightsFollowTheLength) {
         v->CloseView();
         frames(2);
     }
-    EXPECT_EQ(chat::utf16Length("a😀宫"), 4) << "a character outside the BMP counts twice";
+    EXPECT_EQ(eng::utf8::utf16Length("a😀宫"), 4) << "a character outside the BMP counts twice";
 }
 
 TEST_F(ChatScreen, StickerAndVoiceLines) {
