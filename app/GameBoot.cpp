@@ -17,6 +17,7 @@
 #include "framework/views/ViewMgr.h"
 #include "framework/text/LanguageUtils.h"
 #include "framework/effects/LoadingAnimation.h"
+#include "framework/ads/AdsUtils.h"
 #include "framework/ads/SimulatedAdScreen.h"
 #include "game/mgr/TextIds.h"
 #include "game/ui/GameComponents.h"
@@ -52,6 +53,7 @@ void registerGameScenes(App& app) {
     fw::SimulatedAdScreen::titleTextId = TextIds::adTitle;
     fw::SimulatedAdScreen::closableTextId = TextIds::adClosable;
     fw::SimulatedAdScreen::secondsTextId = TextIds::adSecondsLeft;
+    fw::AdsUtils::noAdTextId = TextIds::noAd;
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
     // The home page closes the story instead of lifting the loading cover on a story launch.
     HomePage::startedWithStory = [] { return Main::Instance && Main::Instance->hasStory; };

@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
   lintian desktop-file-utils appstream file
   clang libclang-rt-14-dev python3
 )
