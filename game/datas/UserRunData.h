@@ -11,6 +11,10 @@
 #include "game/datas/TaskRunData.h"
 
 struct UserRunData {
+    // Stands in FriendArray for the contact list's separator between persons and groups, as
+    // stored by earlier versions; the list shows its own separator and skips this one.
+    static constexpr int kFriendSeparator = 100;
+
     int gold = 40;
     int coinNum = 0;
     int playerLevel = 1;
