@@ -11,8 +11,8 @@
 #include "game/datas/TaskRunData.h"
 
 struct UserRunData {
-    // Stands in FriendArray for the contact list's separator between persons and groups, as
-    // stored by earlier versions; the list shows its own separator and skips this one.
+    // Stands in FriendArray for the contact list's separator (Panel2::kSeparator): a stored
+    // marker the list shows where it stands, not a role.
     static constexpr int kFriendSeparator = 100;
 
     int gold = 40;

@@ -30,7 +30,6 @@ const eng::FieldTable* Panel2::fields() const {
 std::vector<int> Panel2::displayList(const std::vector<int>& friends) {
     std::vector<int> persons, groups;
     for (int id : friends) {
-        if (id == kSeparator) continue;  // a separator stored in the list: this one is placed here
         const RoleCfgData* cfg = msgui::roleConfig(id);
         (cfg && cfg->group ? groups : persons).push_back(id);
     }
