@@ -132,9 +132,13 @@ struct GongYouQuanRed {
     static constexpr const char* eventName = EventName::GONGYOUQUANRED;
 };
 
-// Never sent.
+// A circle post was liked or answered, its gold paid and both stored: the post as it now is.
 struct UpdateFriendTalk {
     static constexpr const char* eventName = EventName::UPDATE_FRIEND_TALK;
+    int index = 0;  // in the stored list (GetFriendTalkByIndex)
+    bool liked = false;
+    int choose = 0;  // the answer, or chat::kPostNotAnswered
+    bool answeredNow = false;  // this change is the answer (else the like)
 };
 
 // Show or hide the top bar's side buttons.

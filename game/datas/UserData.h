@@ -18,6 +18,11 @@ public:
     void InitData(bool isNew) override;
     // Keeps the record's invariants on load (game/datas/UserDataRepair.cpp).
     void Repair(UserRunData& d, std::vector<std::string>& fixes) override;
+    // Sane sizes a stored record is held to (far above what play reaches): the highest rank
+    // without a title table, the styles of one palace task, the circle posts kept, and the
+    // length of a style's name.
+    static constexpr int kMaxRank = 1000, kMaxStyles = 64;
+    static constexpr std::size_t kMaxPosts = 2000, kMaxNameBytes = 256;
 
     // Economy.
     int GetGold() { return GetData().gold; }
@@ -106,10 +111,12 @@ public:
     std::vector<FriendTalk>& GetFriendTalkList() { return GetData().friendData.FriendList; }
     // Null when index is not a post of the list.
     FriendTalk* GetFriendTalkByIndex(int index);
-    // The player likes post `index` (at most once; a second like changes nothing).
-    void FriendLikeRecord(int index);
-    // The player answers post `index` with answer `choose`, once; later answers change nothing.
-    void FriendReplayRecord(int index, int choose);
+    // The player likes post `index`, paid rewards::kPostGold, at most once: false (nothing
+    // changed) for a second like or no such post. One save, then events::UpdateFriendTalk.
+    bool FriendLikeRecord(int index);
+    // The player answers post `index` with answer `choose`, paid as a like, once; false (nothing
+    // changed) for later answers, no such post or no such answer.
+    bool FriendReplayRecord(int index, int choose);
     FriendData& GetFriendData() { return GetData().friendData; }
     int GetFriendTalkNum() { return GetData().friendData.TalkNum; }
     // Sets the unread-post counter; announces and saves only when it changes.
