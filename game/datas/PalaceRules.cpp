@@ -113,9 +113,10 @@ float fitScale(Point picture, Point frame) {
 }
 
 DialogLayout dialogLayout(int side) {
-    // The bubble is 480 wide: centred 130 from the middle it ends 5 inside either edge.
-    if (side == 2) return {148, -130, -5};
-    return {-145, 130, 5};
+    // The bubble is 480 wide: centred 130 from the middle it ends 5 inside either edge. Its
+    // text sits in the middle, clear of the bubble's rim on both sides.
+    if (side == 2) return {148, -130, 0};
+    return {-145, 130, 0};
 }
 
 bool CheckHasAd(const TaskRunData* record, int selectid) {
