@@ -298,7 +298,7 @@ void BuildPalace::OnTaskAction(int taskId, eng::Node* item) {
         return;
     }
     if (!u->SubCoin(task.AMOUNT)) {
-        OpenLottery();
+        OpenLottery(task.AMOUNT - u->GetCoin());
         return;
     }
     if (auto* tab = item ? item->getComponent<ItemTabData>() : nullptr) tab->obValue = "remove";
@@ -329,9 +329,9 @@ void BuildPalace::OnClickClose(eng::Node*) {
     CloseView(fw::Args{VID::BuildPalace});
 }
 
-void BuildPalace::OpenLottery() {
+void BuildPalace::OpenLottery(int coinsShort) {
     eng::Log::info("palace: opening the coin wheel");
-    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery2, -1);
+    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery2, -1, fw::Args{false, coinsShort});
 }
 
 void BuildPalace::UpdateFurnitureAnimation() {
