@@ -7,6 +7,7 @@
 
 #include "framework/records/ILocalData.h"
 #include "framework/events/ObserverMgr.h"
+#include "game/datas/LotteryDataRunData.h"
 #include "game/datas/UserRunData.h"
 #include "game/excel/MapTaskData.h"
 
@@ -125,6 +126,15 @@ public:
     bool GetTrendsCircle() { return GetData().TrendsCircle; }
     bool SetTrendsCircle(bool val);
     // ---- end of circle posts ----
+
+    // ---- prize wheels (defined in game/datas/UserDataWheels.cpp) ----
+    // The number of the last wheel prize paid into this record (LotteryOwed::seq).
+    int GetWheelPaid() { return GetData().wheelPaid; }
+    // Pays the lottery record's owed prize once, in one save: its gold, coins, background
+    // (owned and equipped) or animal. False, and nothing changed, when that prize was paid
+    // already. Announces nothing: the wheel shows the prize when it comes to rest.
+    bool PayWheelPrize(const LotteryOwed& owed);
+    // ---- end of prize wheels ----
 
     // ---- palace task operations (defined in game/datas/UserDataTasks.cpp) ----
     // The first record of the task, or null.

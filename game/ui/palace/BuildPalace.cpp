@@ -174,9 +174,9 @@ void BuildPalace::OnClickClose(eng::Node*) {
     CloseView(fw::Args{VID::BuildPalace});
 }
 
-void BuildPalace::OpenLottery() {
+void BuildPalace::OpenLottery(int coinsShort) {
     eng::Log::info("palace: opening the coin wheel");
-    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery2, -1);
+    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::Lottery2, -1, fw::Args{false, coinsShort});
 }
 
 

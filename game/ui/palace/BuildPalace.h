@@ -77,7 +77,7 @@ public:
                               const std::vector<int>& mappos, const std::string& targetName, int selectedID);
     void ResetFurnitureColor(int selectIndex);
     void UpdateFurnitureAnimation();
-    void OpenLottery();
+    void OpenLottery(int coinsShort = 0);  // coinsShort > 0: the wheel says how many coins are missing
     static void DestroyAllChildren(eng::Node* parent);
 
     // Taps.

@@ -131,7 +131,7 @@ void BuildPalace::OnTaskAction(int taskId, eng::Node* item) {
     // The record takes the coins and the task together; the sweep or the placing follows from
     // its announcement (OnTaskDone).
     _tappedItem = eng::Weak<eng::Node>(item);
-    if (u->BuyPalaceTask(task) == UserData::PalaceBuy::NoCoins) OpenLottery();
+    if (u->BuyPalaceTask(task) == UserData::PalaceBuy::NoCoins) OpenLottery(task.AMOUNT - u->GetCoin());
 }
 
 void BuildPalace::OnTaskDone(const events::PalaceTaskDone& e) {
