@@ -3,39 +3,24 @@
 
 #include <algorithm>
 
-#include "engine/core/Fields.h"
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-#include "framework/widgets/BaseButton.h"
-#include "framework/events/Listener.h"
 #include "framework/assets/CustomBundle.h"
 #include "framework/audio/SFXMgr.h"
 #include "framework/views/ViewMgr.h"
-#include "framework/ads/AdsUtils.h"
-#include "framework/analytics/FBUtils.h"
 #include "framework/views/IUtils.h"
-#include "framework/effects/SpriteAnimationController.h"
-#include "game/config/AdType.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
 #include "game/datas/PalaceRules.h"
-#include "game/mgr/DataMgr.h"
-#include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/TypewriterEffect.h"
-#include "game/ui/common/ViewClass.h"
-#include "game/ui/home/widgets/ItemTabData.h"
 #include "game/ui/palace/PalaceViewHelpers.h"
 
-using palace_view::buttonOf;
 using palace_view::picturePath;
 using palace_view::setText;
 using palace_view::sfx;
 using palace_view::show;
-using palace_view::vec;
 
 void BuildPalace::ShowRewards(const std::vector<int>& rewardnum) {
     // The popup shows a reward the record has already paid (RunPalaceStoryStep).
