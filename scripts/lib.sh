@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-arphic-ukai fonts-wqy-microhei
   opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
   xvfb xauth
+  lintian desktop-file-utils appstream file
   clang libclang-rt-14-dev python3
 )
 

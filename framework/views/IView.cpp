@@ -49,8 +49,11 @@ void IView::Schedule(Delegate<> action, float intervalTime, int count) {
 }
 
 void IView::onDestroyed() {
-    if (ResLoader* loader = ResLoader::Instance())
+    if (ResLoader* loader = ResLoader::Instance()) {
         for (auto& [address, sprite] : caches) loader->Release(address);
+        if (!templateAddress.empty()) loader->Release(templateAddress);
+    }
+    templateAddress.clear();
     caches.clear();
     if (ObserverMgr* bus = ObserverMgr::Instance())
         for (auto& [name, handler] : map) bus->RemoveEventListener(name, handler);
