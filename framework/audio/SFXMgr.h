@@ -32,6 +32,8 @@ public:
 
     std::vector<eng::Weak<eng::AudioSource>> _audioSources;
     std::map<const void*, std::vector<eng::Weak<eng::AudioSource>>> dynamicSourceDict;
+    // Names of the clips played through playMusic since init.
+    std::set<std::string> musicClipNames;
     eng::Weak<eng::Node> playLocation;
     AudioTable audioCF;
 
@@ -46,9 +48,7 @@ public:
     void stopMusic(TableId sfxid);
     void stopAllEffect();
     void stopAllMusic();
-    static bool getIsMusicClip(const eng::AudioClipPtr& clip);
-    // Names of the clips played through playMusic so far.
-    static std::set<std::string>& musicClipNames();
+    bool getIsMusicClip(const eng::AudioClipPtr& clip) const;
     void pauseAllAudio();
     void resumeAllAudio();
 
