@@ -12,12 +12,7 @@
 #include "framework/core/Placeholders.h"
 
 namespace app {
-namespace {
-int gFatal = 0;
-}  // namespace
-
 void stopOnDataFailure(bool headless, const std::string& file, const std::string& reason) {
-    gFatal = 2;
     std::fprintf(stderr, "palace: the data file %s cannot be used: %s\n", file.c_str(), reason.c_str());
     if (headless) {
         std::fflush(stderr);
@@ -43,7 +38,5 @@ void stopOnDataFailure(bool headless, const std::string& file, const std::string
     t->color = eng::Color::fromHex(0x2B2B2B);
     t->alignment = eng::Text::Alignment::MiddleCenter;
 }
-
-int dataFailureStatus() { return gFatal; }
 
 }  // namespace app

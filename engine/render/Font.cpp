@@ -116,8 +116,6 @@ std::shared_ptr<Font> Font::get(const std::string& name, int pixelSize) {
     return font;
 }
 
-void Font::clearCache() { cache().clear(); }
-
 Font::Font(TTF_Font* f, int pixelSize)
     : _font(f), _pixelSize(pixelSize), _lineSkip(TTF_FontLineSkip(f)), _height(TTF_FontHeight(f)) {}
 
