@@ -4,6 +4,7 @@
 
 #include "app/BuiltInTexts.h"
 #include "engine/core/Log.h"
+#include "framework/core/Placeholders.h"
 
 namespace app {
 
@@ -30,8 +31,7 @@ int runToTheEnd(const std::function<int()>& game, const std::function<void(const
     }
     const std::string reason = reasonOf(caught);
     eng::Log::error("unexpected error: " + reason);
-    std::string message = kUnexpectedError.shown();
-    message.replace(message.find("{0}"), 3, reason);
+    const std::string message = fw::fillPlaces(kUnexpectedError.shown(), {reason});
     // Telling the player must not turn into a second escape.
     try {
         if (tellPlayer) tellPlayer(message);

@@ -26,7 +26,7 @@
 #include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
 #include "framework/assets/ResLoader.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/records/CacheUtils.h"
 #include "game/config/RoleState.h"
@@ -69,16 +69,12 @@ public:
     explicit ChatWorld(int records) : _world(testworld::withViews()) {
         for (const char* n : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) _world.copyTemplate(n);
         eng::installLayout();
-        registerGameComponents();
         _ui = _world.uiRoot;
         // The game's root: a canvas scaled to the 750 x 1334 design.
         _ui->addComponent<eng::Canvas>();
         _ui->addComponent<eng::CanvasScaler>();
         eng::World::get().fitRootCanvases();
-        DataMgr::Create()->setRecords(benchConfig(), TextStringData{}, MapTaskGameData{});
-        _save = UserSaveUtil::Create();
-        _save->InitSaveLocalData();
-        fw::ViewMgr::Create()->init(_ui, nullptr, nullptr, VIEWCF());
+        _save = std::get<UserSaveUtil*>(testworld::startGame(_world, benchConfig(), TextStringData{}));
         UserData& u = *_save->GetUserData();
         u.GetData().gold = 1 << 30;
         u.CreateRoleById(3, 1);

@@ -23,7 +23,7 @@
 #include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
 #include "framework/assets/ResLoader.h"
-#include "tests/support/TestWorld.h"
+#include "tests/support/GameWorld.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/records/CacheUtils.h"
 #include "game/config/VID.h"
@@ -40,7 +40,6 @@ namespace {
 class PalaceWorld {
 public:
     PalaceWorld() : _world(builtAssets()) {
-        registerGameComponents();
         _ui = _world.uiRoot;
         std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/data/House.json");
         std::stringstream ss;
@@ -48,10 +47,7 @@ public:
         MapTaskGameData house;
         rec::Notes notes;
         ok = rec::readText(ss.str(), house, notes);
-        DataMgr::Create()->setRecords(GameData{}, TextStringData{}, house);
-        _save = UserSaveUtil::Create();
-        _save->InitSaveLocalData();
-        fw::ViewMgr::Create()->init(_ui, nullptr, nullptr, VIEWCF());
+        _save = std::get<UserSaveUtil*>(testworld::startGame(_world, GameData{}, TextStringData{}, house));
         UserData& u = *_save->GetUserData();
         for (const auto& t : house.MapTaskData) {
             TaskRunData r;

@@ -20,6 +20,7 @@
 #include "game/ui/chat/ChatView.h"
 #include "game/ui/GameComponents.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/support/GameWorld.h"
 
 namespace chattest {
 
@@ -87,20 +88,14 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         clockPtr = world->clock;
-        registerGameComponents();
         eng::installLayout();
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
-        data = DataMgr::Create();
         TextStringData texts;
         for (int i = 1; i <= 340; ++i) {
             const std::string zh = i == 33 ? "本段对话已经结束了" : i == 312 ? "{0} {1} 后来信" : "文" + std::to_string(i);
             texts.TextString.push_back(TextString{i, zh, zh + "繁"});
         }
-        data->setRecords(config(), texts, MapTaskGameData{});
-        save = UserSaveUtil::Create();
-        ASSERT_TRUE(save->InitSaveLocalData());
-        vm = fw::ViewMgr::Create();
-        vm->init(uiRoot, nullptr, nullptr, VIEWCF());
+        std::tie(data, save, vm) = testworld::startGame(*world, config(), texts);
     }
     virtual GameData config() { return fixtureConfig(); }
 

@@ -25,6 +25,7 @@
 #include "game/ui/GameComponents.h"
 #include "game/ui/home/TopLayer.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/support/GameWorld.h"
 #include "tests/engine/audio/TestSound.h"
 
 namespace hometest {
@@ -47,7 +48,6 @@ protected:
         UiFixture::SetUp();
         _ready = true;
         clockPtr = world->clock;
-        registerGameComponents();
         for (const char* t : {"HomePage", "TopLayer", "LoadingScene", "TouchLayer"}) copyTemplate(t);
         // The shipped reward table: 5, 8, 10, 15, 20 gold after 2, 5, 10, 20, 30 minutes.
         OnlineRewardDefinition::reset();
@@ -65,16 +65,11 @@ protected:
         uiRoot->addComponent<eng::Canvas>();
         uiRoot->addComponent<eng::CanvasScaler>()->matchWidthOrHeight = 1;
         cover = eng::Node::create("UILoading", uiRoot);
-        data = DataMgr::Create();
         TextStringData texts;
         for (int i = 1; i <= 150; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), ""});
         texts.TextString[4].zh = "后可领取";
         texts.TextString[5].zh = "点击领取";
-        data->setRecords(GameData{}, texts, MapTaskGameData{});
-        save = UserSaveUtil::Create();
-        ASSERT_TRUE(save->InitSaveLocalData());
-        vm = fw::ViewMgr::Create();
-        vm->init(uiRoot, cover, nullptr, VIEWCF());
+        std::tie(data, save, vm) = testworld::startGame(*world, GameData{}, texts, {}, cover);
         fw::NodePoolManager::Create();
         sfx = fw::SFXMgr::Create();
         sfx->init(uiRoot, AudioCF());

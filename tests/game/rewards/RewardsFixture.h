@@ -24,6 +24,7 @@
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/GameComponents.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/support/GameWorld.h"
 
 namespace rewardtest {
 
@@ -35,18 +36,12 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         clockPtr = world->clock;
-        registerGameComponents();
         eng::installLayout();
         fw::LanguageUtils::currentLan = "zh-Hans";
-        data = DataMgr::Create();
         TextStringData texts;
         // Each text says its id ("文14"), so a test can tell which one a label shows.
         for (int i = 1; i <= 240; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i)});
-        data->setRecords(GameData{}, texts, MapTaskGameData{});
-        save = UserSaveUtil::Create();
-        ASSERT_TRUE(save->InitSaveLocalData());
-        vm = fw::ViewMgr::Create();
-        vm->init(uiRoot, nullptr, nullptr, VIEWCF());
+        std::tie(data, save, vm) = testworld::startGame(*world, GameData{}, texts);
         sfx = fw::SFXMgr::Create();
         sfx->init(uiRoot, AudioCF());
         eng::AudioBackend::current().clearPlayed();
