@@ -6,6 +6,7 @@
 
 #include <SDL2/SDL_thread.h>
 
+#include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
@@ -282,11 +283,15 @@ SpritePtr AssetStore::decodeImage(const std::string& file, const std::string& sp
         Json j = Json::parse(meta, nullptr, false);
         if (j.is_object() && j.contains("border") && j["border"].is_array() && j["border"].size() == 4) {
             const Json& b = j["border"];
-            if (b[0].is_number() && b[1].is_number() && b[2].is_number() && b[3].is_number()) {
-                sprite->borderLeft = b[0].get<float>();
-                sprite->borderBottom = b[1].get<float>();
-                sprite->borderRight = b[2].get<float>();
-                sprite->borderTop = b[3].get<float>();
+            const auto l = Props::realNumber(b[0]), bottom = Props::realNumber(b[1]), r = Props::realNumber(b[2]),
+                       t = Props::realNumber(b[3]);
+            if (l && bottom && r && t) {
+                sprite->borderLeft = *l;
+                sprite->borderBottom = *bottom;
+                sprite->borderRight = *r;
+                sprite->borderTop = *t;
+            } else {
+                Log::warning("Sprite border of " + file + ".meta.json: expected four numbers of at most 3.4e38; none kept");
             }
         }
     }

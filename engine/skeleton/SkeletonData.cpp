@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -19,7 +20,8 @@ struct Reader {
         const Json& v = obj[key];
         if (!v.is_number()) return fail(where, std::string("'") + key + "' must be a number");
         const double d = v.get<double>();
-        if (!std::isfinite(d)) return fail(where, std::string("'") + key + "' must be finite");
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+            return fail(where, std::string("'") + key + "' must be a finite number of at most 3.4e38");
         out = static_cast<float>(d);
         return true;
     }
@@ -28,6 +30,9 @@ struct Reader {
         const Json& v = obj[key];
         if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number())
             return fail(where, std::string("'") + key + "' must be [x, y]");
+        for (const Json& e : v)
+            if (!std::isfinite(e.get<double>()) || std::fabs(e.get<double>()) > std::numeric_limits<float>::max())
+                return fail(where, std::string("'") + key + "' must be [x, y] of at most 3.4e38");
         out = {v[0].get<float>(), v[1].get<float>()};
         return true;
     }

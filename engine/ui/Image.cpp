@@ -212,8 +212,9 @@ void Image::readProps(const Props& p) {
     type = t == "Sliced" ? Type::Sliced : Type::Simple;
     if (p.has("border")) {
         const Json& b = p.json()["border"];
-        if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const Json& x) { return x.is_number(); }))
-            border = std::array<float, 4>{b[0].get<float>(), b[1].get<float>(), b[2].get<float>(), b[3].get<float>()};
+        if (b.is_array() && b.size() == 4 && std::all_of(b.begin(), b.end(), [](const Json& x) { return Props::realNumber(x).has_value(); }))
+            border = std::array<float, 4>{*Props::realNumber(b[0]), *Props::realNumber(b[1]), *Props::realNumber(b[2]),
+                                          *Props::realNumber(b[3])};
     }
     const std::string fm = p.getString("fillMethod", "");
     if (fm == "None") fillMethod = FillMethod::None;

@@ -26,11 +26,11 @@ int readEnumProp(const Props& props, const char* key, const char* const* names, 
 void LayoutGroup::readProps(const Props& p) {
     if (p.has("padding")) {
         const Json& v = p.json()["padding"];
-        if (v.is_number()) {
-            const float all = v.get<float>();
-            padding = {all, all, all, all};
-        } else if (v.is_array() && v.size() == 4 && std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
-            padding = {v[0].get<float>(), v[1].get<float>(), v[2].get<float>(), v[3].get<float>()};
+        if (const auto all = Props::realNumber(v)) {
+            padding = {*all, *all, *all, *all};
+        } else if (v.is_array() && v.size() == 4 &&
+                   std::all_of(v.begin(), v.end(), [](const Json& e) { return Props::realNumber(e).has_value(); })) {
+            padding = {*Props::realNumber(v[0]), *Props::realNumber(v[1]), *Props::realNumber(v[2]), *Props::realNumber(v[3])};
         } else if (v.is_object()) {
             const Props o(v);
             padding = {o.getFloat("left", padding.left), o.getFloat("right", padding.right), o.getFloat("top", padding.top),
