@@ -16,6 +16,13 @@ PACKAGES=(
   clang libclang-rt-14-dev python3
 )
 
+# The browser build's tools (scripts/web-deps): Debian's emscripten, apt-get source's helpers, the
+# font subsetter, OpenCC for the Traditional texts, and Tcl, which builds SQLite's single-file form.
+WEB_PACKAGES=(
+  emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
+  opencc fonts-arphic-ukai fonts-wqy-microhei
+)
+
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
