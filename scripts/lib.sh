@@ -11,7 +11,7 @@ PACKAGES=(
   libsqlite3-dev libssl-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
-  opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
+  python3-fonttools opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
   xvfb xauth
   clang libclang-rt-14-dev python3
 )

@@ -1,6 +1,9 @@
 // palace-lint: checks the content sources and the built asset folder.
 //
-//   palace-lint [--content DIR] [--assets DIR]
+//   palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]
+//
+// With --font (the browser build's subset faces), every shipped text must be drawable by every
+// given face: the data files in both scripts, the templates of --templates and the built-in texts.
 //
 // One line per problem, "file: place: problem"; exit status 1 when there is any. Also prints,
 // per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
@@ -26,6 +29,8 @@
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/TextIds.h"
+#include "app/BuiltInTexts.h"
+#include "tools/palace-lint/FontCoverage.h"
 #include "tools/palace-lint/StoryChain.h"
 
 namespace fs = std::filesystem;
@@ -119,19 +124,49 @@ void checkAsset(const fs::path& assets, const std::string& address, const std::s
     if (!fs::exists(assets / "Assets" / "Bundles" / address)) report(file, place, "missing asset Assets/Bundles/" + address);
 }
 
+// The data files the build ships in both scripts (the others are copied as they stand).
+bool shippedInBothScripts(const std::string& file) { return file == "Main.json" || file == "House.json" || file == "TextString.json"; }
+
+std::vector<fs::path> jsonFiles(const fs::path& dir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, const fs::path& templates) {
+    lint::FontCoverage faces(fonts, report);
+    for (const auto& f : jsonFiles(content)) faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()));
+    if (!templates.empty()) {
+        if (!fs::is_directory(templates)) report(templates.string(), "folder", "cannot be read");
+        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string(), false);
+    }
+    int n = 0;
+    for (const auto* t : app::kBuiltInTexts) {
+        faces.checkText("built-in texts", "text " + std::to_string(n) + " (Simplified)", t->simplified);
+        faces.checkText("built-in texts", "text " + std::to_string(n++) + " (Traditional)", t->traditional);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path content = "content/data", assets;
+    fs::path content = "content/data", assets, templates;
+    std::vector<std::string> fonts;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--content" && i + 1 < argc) content = argv[++i];
         else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
+        else if (a == "--font" && i + 1 < argc) fonts.push_back(argv[++i]);
+        else if (a == "--templates" && i + 1 < argc) templates = argv[++i];
         else {
-            std::cerr << "usage: palace-lint [--content DIR] [--assets DIR]\n";
+            std::cerr << "usage: palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]\n";
             return 2;
         }
     }
+    if (!fonts.empty()) checkFonts(fonts, content, templates);
 
     TextStringData texts;
     std::set<int> textIds;

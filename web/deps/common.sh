@@ -40,7 +40,7 @@ ENV
 web_deps_apt_init() {
   local dir="$1"
   mkdir -p "$dir/state/lists/partial" "$dir/cache/archives/partial" "$dir/src"
-  python3 "$WEB_DEPS_DIR/deb-src-lines.py" /etc/apt/sources.list /etc/apt/sources.list.d >"$dir/sources.list.new"
+  /usr/bin/python3 "$WEB_DEPS_DIR/deb-src-lines.py" /etc/apt/sources.list /etc/apt/sources.list.d >"$dir/sources.list.new"
   [ -s "$dir/sources.list.new" ] || { echo "web-deps: no Debian mirror found in /etc/apt" >&2; exit 1; }
   mv "$dir/sources.list.new" "$dir/sources.list"
   APT_OPTS=(-o "Dir::Etc::SourceList=$dir/sources.list" -o Dir::Etc::SourceParts=/dev/null
