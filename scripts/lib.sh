@@ -17,9 +17,11 @@ PACKAGES=(
 )
 
 # The browser build's tools (scripts/web-deps): Debian's emscripten, apt-get source's helpers, the
-# font subsetter, OpenCC for the Traditional texts, and Tcl, which builds SQLite's single-file form.
+# font subsetter, OpenCC for the Traditional texts, Tcl, which builds SQLite's single-file form, and
+# SoX, which makes the MP3 tone of the libraries' smoke test.
 WEB_PACKAGES=(
   emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
+  sox libsox-fmt-mp3
   opencc fonts-arphic-ukai fonts-wqy-microhei
 )
 

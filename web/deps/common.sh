@@ -1,7 +1,8 @@
 # Shared by scripts/web-deps: the emscripten environment, the private apt state, and the loop that
 # fetches, builds and records one library. Each library's recipe is web/deps/NAME.sh, which sets
-# DEB_SOURCE (the Debian source package), DEPENDS (libraries whose rebuild forces this one) and
-# defines build_NAME SRC BUILD OUT (SRC: the unpacked Debian source with its patches applied).
+# DEB_SOURCE (the Debian source package), DEPENDS (libraries whose rebuild forces this one),
+# PRODUCES (files under OUT it must make) and defines build_NAME SRC BUILD OUT (SRC: the unpacked
+# Debian source with its patches applied), run in a bash of its own with -e.
 
 WEB_DEPS_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 source "$WEB_DEPS_DIR/cmake-args.sh"
@@ -87,8 +88,8 @@ web_deps_stamp() {
 
 web_deps_library() {
   local lib="$1" version stamp src t0
-  unset DEB_SOURCE DEPENDS
-  DEPENDS=""
+  unset DEB_SOURCE DEPENDS PRODUCES
+  DEPENDS="" PRODUCES=""
   # shellcheck disable=SC1090
   source "$WEB_DEPS_DIR/$lib.sh"
   version="$(web_deps_version "$DEB_SOURCE")"
@@ -103,7 +104,12 @@ web_deps_library() {
   src="$(web_deps_fetch "$DEB_SOURCE" "$version")" || exit 1
   rm -rf "$WORK/build/$lib" && mkdir -p "$WORK/build/$lib"
   echo "web-deps: building $lib from $DEB_SOURCE $version"
-  if ! ("build_$lib" "$src" "$WORK/build/$lib" "$OUT") >"$WORK/build/$lib.log" 2>&1; then
+  # A bash of its own, so that the recipe stops at its first failing command.
+  local made=0 f
+  JOBS="$JOBS" bash -euo pipefail -c 'source "$1/common.sh"; source "$1/$2.sh"; "build_$2" "$3" "$4" "$5"' \
+    _ "$WEB_DEPS_DIR" "$lib" "$src" "$WORK/build/$lib" "$OUT" >"$WORK/build/$lib.log" 2>&1 && made=1
+  for f in $PRODUCES; do [ -s "$OUT/$f" ] || { made=0; echo "web-deps: $lib made no $f" >&2; }; done
+  if [ "$made" != 1 ]; then
     tail -40 "$WORK/build/$lib.log" >&2
     echo "web-deps: $lib failed to build; the whole log is $WORK/build/$lib.log" >&2
     exit 1
@@ -114,4 +120,63 @@ web_deps_library() {
   status "$(date -u +%FT%TZ) $lib built from $DEB_SOURCE $version in $((SECONDS - t0)) s"
 }
 
-web_deps_readme() { :; }
+# OUT/README.txt: what the folder holds and how the game's browser build uses it.
+web_deps_readme() {
+  cat >"$OUT/README.txt" <<TXT
+The browser build's libraries (scripts/web-deps), built for WebAssembly with Debian's emscripten
+$(emcc --version | head -1 | sed 's/.* \([0-9.]*\) .*/\1/') from Debian's source packages (versions.txt). Static libraries only.
+
+  include/            SDL2/ (SDL.h, SDL_ttf.h, SDL_image.h, SDL_mixer.h), freetype2/, openssl/,
+                      sqlite3.h, nlohmann/json.hpp
+  lib/*.a             libSDL2 libSDL2_ttf libfreetype libSDL2_image libSDL2_mixer libsqlite3 libcrypto
+  lib/pkgconfig/*.pc  sdl2 SDL2_ttf SDL2_image SDL2_mixer freetype2 sqlite3 libcrypto nlohmann_json
+  lib/cmake/, share/cmake/   the CMake packages the libraries' own installs write (SDL2, SDL2_ttf,
+                      SDL2_image, SDL2_mixer, freetype, nlohmann_json)
+  env.sh              source it before emcc/em++/emcmake: EM_CACHE (a writable cache linked to
+                      the shipped one), EM_PKG_CONFIG_PATH and PKG_CONFIG_LIBDIR (this lib/pkgconfig)
+  versions.txt        "source-package debian-version", one a line
+  STATUS.txt          what was built when, and how long it took
+  READY               written last, once every library is built and the smoke test passed
+  ../fonts/           sans.ttf, kai.ttf: the game's two faces subset (scripts/web-fonts)
+
+Use pkg-config, as the desktop build does: under emcmake the toolchain searches PKG_CONFIG_PATH,
+which emcmake sets from EM_PKG_CONFIG_PATH (env.sh), so the desktop CMakeLists'
+pkg_check_modules(... sdl2 SDL2_ttf SDL2_mixer SDL2_image) finds these. By hand:
+  source $OUT/env.sh
+  em++ ... \$(pkg-config --cflags --libs SDL2_ttf SDL2_image SDL2_mixer sdl2 freetype2 sqlite3 libcrypto nlohmann_json)
+Never pass -sUSE_SDL=2, -sUSE_FREETYPE etc.: those are emscripten's ports, which download.
+tests/web/deps-smoke.sh shows a complete compile and link line.
+
+How they are configured (web/deps/NAME.sh):
+  SDL2        emscripten video, audio and events; no threads (SDL_THREADS off), no joystick,
+              haptic, sensor or power subsystems
+  SDL2_ttf    on FreeType (no zlib, bzip2, png, brotli, harfbuzz)
+  SDL2_image  stb_image backend: PNG and JPEG in, PNG out (IMG_SavePNG_RW); nothing else
+  SDL2_mixer  built-in decoders only: MP3 (dr_mp3), OGG (stb_vorbis), WAV
+  sqlite3     the single-file form, SQLITE_THREADSAFE=0, no loadable extensions
+  libcrypto   OpenSSL without assembly, threads, engines or modules, and without the algorithms
+              the cipher does not use (AES, SHA-2, HMAC and the random generator remain)
+The .pc files name this folder by its absolute path: the folder is used where it was built.
+TXT
+}
+
+# The upstream part of the version of an unpacked source (its folder is PKG_VERSION/tree).
+web_upstream_version() { basename "$(dirname "$1")" | sed 's/^[^_]*_//; s/^[0-9]*://; s/[+~-].*//'; }
+
+# web_pc OUT NAME DESCRIPTION VERSION LIBS [REQUIRES]: a pkg-config file for a static library
+# whose own build writes none (SDL2_ttf, SDL2_image and SDL2_mixer write one only when shared).
+web_pc() {
+  mkdir -p "$1/lib/pkgconfig"
+  cat >"$1/lib/pkgconfig/$2.pc" <<PC
+prefix=$1
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+
+Name: $2
+Description: $3
+Version: $4
+Requires: ${6:-}
+Libs: -L\${libdir} $5
+Cflags: -I\${includedir} -I\${includedir}/SDL2
+PC
+}

@@ -3,13 +3,14 @@
 # assembly, threads, shared objects, engines or tests; the algorithms the game never calls are
 # left out so that the build stays short on two cores.
 DEB_SOURCE=openssl
+PRODUCES="lib/libcrypto.a include/openssl/evp.h lib/pkgconfig/libcrypto.pc"
 OPENSSL_OFF=(
   no-asm no-threads no-shared no-dso no-engine no-tests no-module no-legacy no-fips no-async
   no-autoload-config no-ui-console no-sock no-ktls no-err
   no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dh
   no-dsa no-ec no-ec2m no-gost no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4
   no-rmd160 no-scrypt no-seed no-siphash no-siv no-sm2 no-sm3 no-sm4 no-srp no-srtp no-ts
-  no-whirlpool no-rfc3779 no-psk no-ssl no-tls no-dtls no-cmp no-crmf
+  no-whirlpool no-rfc3779 no-psk no-ssl no-tls no-dtls no-cmp
 )
 build_openssl() {
   local src="$1" build="$2" out="$3"

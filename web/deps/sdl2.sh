@@ -1,10 +1,10 @@
 # SDL2 for emscripten: its own video (canvas + WebGL), audio (Web Audio) and events; static only.
+# The subsystems the game never opens (joysticks, haptics, sensors, power) are left out.
 DEB_SOURCE=libsdl2
+PRODUCES="lib/libSDL2.a include/SDL2/SDL.h lib/pkgconfig/sdl2.pc"
 build_sdl2() {
   local src="$1" build="$2" out="$3"
-  emcmake cmake -S "$src" -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$out" \
-    -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
-  cmake --build "$build" -j "$JOBS"
-  cmake --install "$build"
+  web_cmake "$src" "$build" "$out" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF -DSDL_TESTS=OFF -DSDL2_DISABLE_SDL2MAIN=ON \
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF \
+    -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_DISKAUDIO=OFF
 }

@@ -1,11 +1,10 @@
-# SDL2_ttf on the FreeType of OUT, without HarfBuzz (the desktop build shapes nothing either).
+# SDL2_ttf on the FreeType of OUT, without HarfBuzz (Chinese needs no shaping).
 DEB_SOURCE=libsdl2-ttf
+PRODUCES="lib/libSDL2_ttf.a include/SDL2/SDL_ttf.h lib/pkgconfig/SDL2_ttf.pc"
 DEPENDS="sdl2 freetype"
 build_sdl2_ttf() {
   local src="$1" build="$2" out="$3"
-  # shellcheck disable=SC2046
-  emcmake cmake -S "$src" -B "$build" $(web_cmake_args "$out") \
+  web_cmake "$src" "$build" "$out" \
     -DSDL2TTF_VENDORED=OFF -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_SAMPLES=OFF
-  cmake --build "$build" -j "$JOBS"
-  cmake --install "$build"
+  web_pc "$out" SDL2_ttf "TrueType fonts for SDL2 (browser build)" "$(web_upstream_version "$src")" -lSDL2_ttf "sdl2 freetype2"
 }

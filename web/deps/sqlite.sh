@@ -2,6 +2,7 @@
 # host compiler for the generators), compiled for the browser with threads off and no loadable
 # extensions. The desktop store's features (WAL, busy timeout, prepared statements) stay in.
 DEB_SOURCE=sqlite3
+PRODUCES="lib/libsqlite3.a include/sqlite3.h lib/pkgconfig/sqlite3.pc"
 build_sqlite() {
   local src="$1" build="$2" out="$3" version
   (cd "$build" && CC=cc "$src/configure" --disable-tcl --disable-readline >/dev/null && make sqlite3.c sqlite3.h)
