@@ -1,7 +1,9 @@
 // The browser build's libraries, linked into one WebAssembly program and used as the game uses
-// them: a face draws Chinese text, a PNG is written and read back, an MP3 decodes, the store
+// them: a face draws Chinese text, a PNG is written and read back, the browser's audio driver
+// opens (with the JS helpers its inline JS calls linked in) and an MP3 decodes, the store
 // writes and reads a row, the data-file cipher's AES-256-CBC and HMAC-SHA-256 give the known
-// answers, and JSON parses. Run under node with the real file system (-sNODERAWFS):
+// answers, and JSON parses. Run under node with the real file system (-sNODERAWFS) and
+// deps-smoke-pre.js:
 //
 //   node deps-smoke.js FONT.ttf SOUND.mp3
 //
@@ -66,8 +68,11 @@ void fontAndImage(const char* fontPath) {
 }
 
 void sound(const char* mp3Path) {
-    SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);  // node has no Web Audio
-    check(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, "SDL audio starts (dummy driver)", SDL_GetError());
+    // The browser's driver (deps-smoke-pre.js gives node a stand-in Web Audio); without threads
+    // SDL has no other driver that can open a device.
+    check(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0, "SDL audio starts", SDL_GetError());
+    const char* driver = SDL_GetCurrentAudioDriver();
+    check(driver && std::string(driver) == "emscripten", "the audio driver is the browser's", driver ? driver : "none");
     check((Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG) & (MIX_INIT_MP3 | MIX_INIT_OGG)) == (MIX_INIT_MP3 | MIX_INIT_OGG), "SDL_mixer has MP3 and OGG", Mix_GetError());
     check(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0, "Mix_OpenAudio", Mix_GetError());
     Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(mp3Path, "rb"), 1);

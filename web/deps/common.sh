@@ -30,9 +30,21 @@ export EM_FROZEN_CACHE=""   # empty: the cache above may grow
 export EM_PKG_CONFIG_PATH="$out/lib/pkgconfig"
 export PKG_CONFIG_LIBDIR="$out/lib/pkgconfig"
 export PALACE_WEB_DEPS="$out"
+# Link flags SDL2's Web Audio code needs (it calls these JS helpers from its inline JS).
+export WEB_DEPS_LDFLAGS='-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["\$autoResumeAudioContext","\$dynCall"]'
 ENV
   # shellcheck disable=SC1091
   source "$out/env.sh"
+  # What emcc runs for a compile, for web/deps/bin/emcc, which stands in for emcc in the recipes.
+  WEB_DEPS_EMCC="$(command -v emcc)" WEB_DEPS_EM_CONFIG="$(command -v em-config)"
+  WEB_DEPS_CLANG="$(em-config LLVM_ROOT)/clang-$(em-config CLANG_ADD_VERSION 2>/dev/null || true)"
+  [ -x "$WEB_DEPS_CLANG" ] || WEB_DEPS_CLANG="$(em-config LLVM_ROOT)/clang"
+  WEB_DEPS_EMCC_CFLAGS="$(emcc --cflags)"
+  WEB_DEPS_EMCC_V="$cache/emcc-v.txt"
+  emcc -v 2>"$WEB_DEPS_EMCC_V"
+  # emar and emranlib only hand their arguments to these (and start Python first).
+  WEB_AR="$(em-config LLVM_ROOT)/llvm-ar" WEB_RANLIB="$(em-config LLVM_ROOT)/llvm-ranlib"
+  export WEB_DEPS_EMCC WEB_DEPS_EM_CONFIG WEB_DEPS_CLANG WEB_DEPS_EMCC_CFLAGS WEB_DEPS_EMCC_V WEB_AR WEB_RANLIB
 }
 
 # A private apt state: its own sources.list holding deb-src lines for the mirrors the machine's
@@ -81,7 +93,7 @@ web_deps_stamp() {
   local lib="$1" version="$2" dep
   {
     echo "$version"
-    sha256sum "$WEB_DEPS_DIR/$lib.sh" "$WEB_DEPS_DIR/common.sh" "$WEB_DEPS_DIR/cmake-args.sh" | cut -d' ' -f1
+    sha256sum "$WEB_DEPS_DIR/$lib.sh" "$WEB_DEPS_DIR/common.sh" "$WEB_DEPS_DIR/cmake-args.sh" "$WEB_DEPS_DIR"/bin/* | cut -d' ' -f1
     for dep in $DEPENDS; do cat "$OUT/stamps/$dep" 2>/dev/null || echo "missing $dep"; done
   } | sha256sum | cut -d' ' -f1
 }
@@ -106,7 +118,7 @@ web_deps_library() {
   echo "web-deps: building $lib from $DEB_SOURCE $version"
   # A bash of its own, so that the recipe stops at its first failing command.
   local made=0 f
-  JOBS="$JOBS" bash -euo pipefail -c 'source "$1/common.sh"; source "$1/$2.sh"; "build_$2" "$3" "$4" "$5"' \
+  JOBS="$JOBS" PATH="$WEB_DEPS_DIR/bin:$PATH" bash -euo pipefail -c 'source "$1/common.sh"; source "$1/$2.sh"; "build_$2" "$3" "$4" "$5"' \
     _ "$WEB_DEPS_DIR" "$lib" "$src" "$WORK/build/$lib" "$OUT" >"$WORK/build/$lib.log" 2>&1 && made=1
   for f in $PRODUCES; do [ -s "$OUT/$f" ] || { made=0; echo "web-deps: $lib made no $f" >&2; }; done
   if [ "$made" != 1 ]; then

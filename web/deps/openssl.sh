@@ -14,7 +14,7 @@ OPENSSL_OFF=(
 )
 build_openssl() {
   local src="$1" build="$2" out="$3"
-  (cd "$build" && CC=emcc AR=emar RANLIB=emranlib perl "$src/Configure" linux-generic32 \
+  (cd "$build" && CC=emcc AR="$WEB_AR" RANLIB="$WEB_RANLIB" perl "$src/Configure" linux-generic32 \
     "${OPENSSL_OFF[@]}" -Os "--prefix=$out" "--openssldir=$out/ssl" --libdir=lib \
     && make -j "$JOBS" build_generated && make -j "$JOBS" libcrypto.a)
   mkdir -p "$out/include/openssl" "$out/lib/pkgconfig"

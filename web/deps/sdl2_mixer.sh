@@ -10,5 +10,6 @@ build_sdl2_mixer() {
     -DSDL2MIXER_MP3=ON -DSDL2MIXER_MP3_DRMP3=ON -DSDL2MIXER_MP3_MPG123=OFF \
     -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON \
     -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF
-  web_pc "$out" SDL2_mixer "Audio mixing for SDL2: MP3, OGG, WAV (browser build)" "$(web_upstream_version "$src")" -lSDL2_mixer sdl2
+  # By its path: emcc takes -lSDL2_mixer for a request of its own downloaded port.
+  web_pc "$out" SDL2_mixer "Audio mixing for SDL2: MP3, OGG, WAV (browser build)" "$(web_upstream_version "$src")" "\${libdir}/libSDL2_mixer.a" sdl2
 }
