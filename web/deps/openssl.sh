@@ -1,11 +1,11 @@
 # OpenSSL's libcrypto alone, for the data files' cipher: AES-256-CBC, HMAC-SHA-256 and the random
 # IV (seeded from the browser's crypto.getRandomValues through emscripten's /dev/urandom). No
-# assembly, threads, shared objects, engines or tests; the algorithms the game never calls are
-# left out so that the build stays short on two cores.
+# assembly, threads, shared objects (nor their PIC), engines or tests; the algorithms the game
+# never calls are left out so that the build stays short on two cores.
 DEB_SOURCE=openssl
 PRODUCES="lib/libcrypto.a include/openssl/evp.h lib/pkgconfig/libcrypto.pc"
 OPENSSL_OFF=(
-  no-asm no-threads no-shared no-dso no-engine no-tests no-module no-legacy no-fips no-async
+  no-asm no-threads no-shared no-pic no-dso no-engine no-tests no-module no-legacy no-fips no-async
   no-autoload-config no-ui-console no-sock no-ktls no-err
   no-aria no-bf no-blake2 no-camellia no-cast no-chacha no-cmac no-cms no-comp no-ct no-des no-dh
   no-dsa no-ec no-ec2m no-gost no-idea no-md4 no-mdc2 no-ocb no-ocsp no-poly1305 no-rc2 no-rc4
