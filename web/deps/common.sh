@@ -73,17 +73,19 @@ web_deps_version() {
 
 }
 
-# Fetches and unpacks DEB_SOURCE at VERSION into the work folder; prints the source folder.
+# Fetches (once) and unpacks DEB_SOURCE at VERSION into the work folder; prints the source folder.
+# Only the downloaded .dsc and tarballs stay after a build (web_deps_library removes the tree).
 web_deps_fetch() {
   local pkg="$1" version="$2" dir="$APT_SRC/$1_$2"
-  if [ ! -f "$dir/.unpacked" ]; then
-    rm -rf "$dir" && mkdir -p "$dir"
+  mkdir -p "$dir"
+  if [ ! -f "$dir/.fetched" ]; then
     (cd "$dir" && apt-get "${APT_OPTS[@]}" source --download-only -qq "$pkg=$version" >/dev/null 2>&1) \
-      || { echo "web-deps: cannot fetch the source of $pkg $version" >&2; return 1; }
-    (cd "$dir" && dpkg-source --no-check -x ./*.dsc tree >/dev/null) \
-      || { echo "web-deps: cannot unpack $pkg $version" >&2; return 1; }
-    touch "$dir/.unpacked"
+      || { rm -rf "$dir"; echo "web-deps: cannot fetch the source of $pkg $version" >&2; return 1; }
+    touch "$dir/.fetched"
   fi
+  rm -rf "$dir/tree"
+  (cd "$dir" && dpkg-source --no-check -x ./*.dsc tree >/dev/null) \
+    || { rm -rf "$dir"; echo "web-deps: cannot unpack $pkg $version (fetched again next time)" >&2; return 1; }
   echo "$dir/tree"
 }
 
@@ -126,6 +128,7 @@ web_deps_library() {
     echo "web-deps: $lib failed to build; the whole log is $WORK/build/$lib.log" >&2
     exit 1
   fi
+  rm -rf "$src"
   echo "$stamp" >"$OUT/stamps/$lib"
   { grep -v "^$DEB_SOURCE " "$OUT/versions.txt" 2>/dev/null || true; echo "$DEB_SOURCE $version"; } | sort >"$OUT/versions.txt.new"
   mv "$OUT/versions.txt.new" "$OUT/versions.txt"
