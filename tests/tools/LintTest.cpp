@@ -113,7 +113,7 @@ TEST(PalaceLint, FontCheckNamesTheTextAndTheCharacterAFaceLacks) {
                                        "--font-number=0 --output-file=" + font + " --text='" + c.drawn + "'", out), 0) << out;
         out.clear();
         tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + dir + " --font " + font, out);
-        std::string reports;  // the font lines about the fixture's texts (the built-in texts are not cut for)
+        std::string reports;  // the font lines about the fixture's texts
         for (std::size_t at = 0; (at = out.find("TextString.json: TextString[", at)) != std::string::npos; at = out.find('\n', at))
             reports += out.substr(at, out.find('\n', at) - at);
         EXPECT_EQ(reports, c.expected) << c.drawn << "\n" << out;

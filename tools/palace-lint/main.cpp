@@ -3,7 +3,8 @@
 //   palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]
 //
 // With --font (the browser build's subset faces), every shipped text must be drawable by every
-// given face: the data files in both scripts, the templates of --templates and the built-in texts.
+// given face: the data files in both scripts and the templates of --templates. (The app's built-in
+// texts are above this tool's layer; scripts/web-fonts checks the faces against the sources.)
 //
 // One line per problem, "file: place: problem"; exit status 1 when there is any. Also prints,
 // per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
@@ -29,7 +30,6 @@
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/TextIds.h"
-#include "app/BuiltInTexts.h"
 #include "tools/palace-lint/FontCoverage.h"
 #include "tools/palace-lint/StoryChain.h"
 
@@ -142,11 +142,6 @@ void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, 
     if (!templates.empty()) {
         if (!fs::is_directory(templates)) report(templates.string(), "folder", "cannot be read");
         for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string(), false);
-    }
-    int n = 0;
-    for (const auto* t : app::kBuiltInTexts) {
-        faces.checkText("built-in texts", "text " + std::to_string(n) + " (Simplified)", t->simplified);
-        faces.checkText("built-in texts", "text " + std::to_string(n++) + " (Traditional)", t->traditional);
     }
 }
 

@@ -4,7 +4,10 @@ punctuation blocks, and each character of the given text files (the content's da
 templates, the game's own sources for its built-in texts) and of their Traditional forms (the
 files are run through OpenCC with the configuration the build converts the data with).
 
-usage: chars.py OPENCC_CONFIG FILE_OR_DIR...
+usage: chars.py OPENCC_CONFIG TEXTS_OUT FILE_OR_DIR...
+
+TEXTS_OUT receives the characters of the files alone (without the ASCII and punctuation
+blocks, which no face has whole): every face must draw each of them.
 """
 import os
 import subprocess
@@ -30,7 +33,7 @@ def drawn(text):
 
 
 def main():
-    config, paths = sys.argv[1], sys.argv[2:]
+    config, texts_out, paths = sys.argv[1], sys.argv[2], sys.argv[3:]
     chars = {chr(c) for c in range(0x20, 0x7F)}
     chars |= {chr(c) for c in range(0x3000, 0x3040)}  # CJK punctuation: 、。〈〉《》「」『』【】〜
     chars |= {chr(c) for c in range(0xFF01, 0xFF5F)}  # full-width forms: ！（），：；？～
@@ -41,8 +44,10 @@ def main():
             simplified += fh.read() + "\n"
     traditional = subprocess.run(["opencc", "-c", config], input=simplified, capture_output=True,
                                  text=True, check=True).stdout
-    chars |= drawn(simplified) | drawn(traditional)
-    chars.discard("\ufffd")
+    texts = (drawn(simplified) | drawn(traditional)) - {"\ufffd"}
+    with open(texts_out, "w", encoding="utf-8") as fh:
+        fh.write("".join(sorted(texts)) + "\n")
+    chars |= texts
     sys.stdout.write("".join(sorted(chars)) + "\n")
 
 

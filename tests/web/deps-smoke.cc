@@ -1,3 +1,5 @@
+// Named .cc, not .cpp: it is a WebAssembly program of its own, not one of the native unit tests
+// (tests/CMakeLists.txt gathers every .cpp under tests/ into palace_tests).
 // The browser build's libraries, linked into one WebAssembly program and used as the game uses
 // them: a face draws Chinese text, a PNG is written and read back, the browser's audio driver
 // opens (with the JS helpers its inline JS calls linked in) and an MP3 decodes, the store
