@@ -11,10 +11,19 @@ PACKAGES=(
   libsqlite3-dev libssl-dev nlohmann-json3-dev libutfcpp-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
-  opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
+  python3-fonttools opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
   xvfb xauth xdotool imagemagick
   lintian desktop-file-utils appstream file
   clang libclang-rt-14-dev python3
+)
+
+# The browser build's tools (scripts/web-deps): Debian's emscripten, apt-get source's helpers, the
+# font subsetter, OpenCC for the Traditional texts, Tcl, which builds SQLite's single-file form, and
+# SoX, which makes the MP3 tone of the libraries' smoke test.
+WEB_PACKAGES=(
+  emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
+  sox libsox-fmt-mp3
+  opencc fonts-arphic-ukai fonts-wqy-microhei
 )
 
 install_missing() {

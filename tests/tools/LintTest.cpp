@@ -91,3 +91,34 @@ TEST(PalaceLint, ShippedStoryHasItsSize) {
     EXPECT_EQ(std::stoi(m[1]), talks) << "every talk lies on the story's chain";
     EXPECT_EQ(std::stoi(m[2]), 9);
 }
+
+// The browser build's faces are cut down to the characters the texts use. With --font, a text
+// whose character a face lacks is named with the character, in the Simplified source or in the
+// Traditional text the build makes of it. The faces here are cut from the desktop's own face by the
+// same tool the browser build uses, each without one character.
+TEST(PalaceLint, FontCheckNamesTheTextAndTheCharacterAFaceLacks) {
+    const std::string dir = std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/fonts";
+    const std::string font = std::string(PALACE_BUILD_DIR) + "/lint-font-test.ttf";
+    struct Case {
+        const char* drawn;     // the characters the cut face keeps
+        const char* expected;  // the one report about the fixture's texts, or "" for none
+    } cases[] = {
+        {"宫宮廷密语語钥鑰匙在这這里裡", ""},
+        {"宫宮廷密语語鑰匙在这這里裡", "TextString.json: TextString[1].zh: uses 钥 (U+94A5), which the font lacks: lint-font-test.ttf"},
+        {"宫廷密语語钥鑰匙在这這里裡", "TextString.json: TextString[0].zh (Traditional): uses 宮 (U+5BAE), which the font lacks: lint-font-test.ttf"},
+    };
+    for (const auto& c : cases) {
+        std::string out;
+        ASSERT_EQ(tooltest::runCommand("/usr/bin/python3 -m fontTools.subset /usr/share/fonts/truetype/wqy/wqy-microhei.ttc "
+                                       "--font-number=0 --output-file=" + font + " --text='" + c.drawn + "'", out), 0) << out;
+        out.clear();
+        tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + dir + " --font " + font, out);
+        std::string reports;  // the font lines about the fixture's texts
+        for (std::size_t at = 0; (at = out.find("TextString.json: TextString[", at)) != std::string::npos; at = out.find('\n', at))
+            reports += out.substr(at, out.find('\n', at) - at);
+        EXPECT_EQ(reports, c.expected) << c.drawn << "\n" << out;
+    }
+    std::string out;
+    tooltest::runCommand(std::string(PALACE_BUILD_DIR) + "/palace-lint --content " + dir, out);
+    EXPECT_EQ(out.find("which the font lacks"), std::string::npos) << "no face is checked without --font\n" << out;
+}

@@ -1,6 +1,10 @@
 // palace-lint: checks the content sources and the built asset folder.
 //
-//   palace-lint [--content DIR] [--assets DIR]
+//   palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]
+//
+// With --font (the browser build's subset faces), every shipped text must be drawable by every
+// given face: the data files in both scripts and the templates of --templates. (The app's built-in
+// texts are above this tool's layer; scripts/web-fonts checks the faces against the sources.)
 //
 // One line per problem, "file: place: problem"; exit status 1 when there is any. Also prints,
 // per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
@@ -27,6 +31,7 @@
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/TextIds.h"
+#include "tools/palace-lint/FontCoverage.h"
 #include "tools/palace-lint/StoryChain.h"
 
 namespace fs = std::filesystem;
@@ -120,19 +125,50 @@ void checkAsset(const fs::path& assets, const std::string& address, const std::s
     if (!fs::exists(assets / "Assets" / "Bundles" / address)) report(file, place, "missing asset Assets/Bundles/" + address);
 }
 
+// The data files the build ships in both scripts (the others are copied as they stand).
+bool shippedInBothScripts(const std::string& file) { return file == "Main.json" || file == "House.json" || file == "TextString.json"; }
+
+std::vector<fs::path> jsonFiles(const fs::path& dir) {
+    std::vector<fs::path> files;
+    std::error_code ec;
+    for (const auto& e : fs::directory_iterator(dir, ec))
+        if (e.path().extension() == ".json") files.push_back(e.path());
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, const fs::path& templates) {
+    lint::FontCoverage faces(fonts, report);
+    for (const auto& f : jsonFiles(content)) faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()));
+    if (!templates.empty()) {
+        if (!fs::is_directory(templates)) report(templates.string(), "folder", "cannot be read");
+        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string(), false);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    fs::path content = "content/data", assets;
+    fs::path content = "content/data", assets, templates;
+    std::vector<std::string> fonts;
     const std::vector<eng::CommandOption> options = {
         {"--content", "", "DIR", "the content's data folder (default content/data)",
          eng::keepIn(content)},
         {"--assets", "", "DIR", "the built asset folder, to check that every named asset is there",
          eng::keepIn(assets)},
+        {"--font", "", "FILE", "a face the browser build ships (more than once: each face); every shown text must be drawable",
+         [&fonts](const std::string& v) {
+             fonts.push_back(v);
+             return std::string();
+         }},
+        {"--templates", "", "DIR", "with --font: the templates whose fixed texts are checked too",
+         eng::keepIn(templates)},
     };
-    if (const auto status = eng::readToolCommandLine("palace-lint", "usage: palace-lint [--content DIR] [--assets DIR]\n", argc,
-                                                     argv, 1, options))
+    if (const auto status = eng::readToolCommandLine(
+            "palace-lint", "usage: palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]\n", argc, argv, 1,
+            options))
         return *status;
+    if (!fonts.empty()) checkFonts(fonts, content, templates);
 
     TextStringData texts;
     std::set<int> textIds;
