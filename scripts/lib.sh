@@ -46,3 +46,7 @@ configure_sanitizer_build() {
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
     -DPALACE_SANITIZE=ON -DPALACE_FUZZ=ON -DPALACE_BENCH=OFF "$@" >/dev/null
 }
+
+# The browser build and its tests (scripts/web, the web part of scripts/test): Debian's emscripten,
+# the icons' renderer, Node and npm for the test driver, and the browser the tests drive.
+WEB_APP_PACKAGES=(emscripten librsvg2-bin python3 nodejs npm chromium)

@@ -1,12 +1,11 @@
 #include "app/commands/ScriptCommands.h"
 
-#include <opencc/opencc.h>
-
 #include <charconv>
 #include <functional>
 
 #include "app/RunnerHost.h"
 #include "app/ScenarioRunner.h"
+#include "app/platform/TextConverter.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Dropdown.h"
@@ -15,27 +14,18 @@
 namespace app {
 
 struct ScriptCheck::Converter {
-    opencc_t handle;
-    explicit Converter(opencc_t h) : handle(h) {}
-    ~Converter() { opencc_close(handle); }
-    std::string convert(const std::string& text) const {
-        char* out = opencc_convert_utf8(handle, text.data(), text.size());
-        if (!out) return text;
-        std::string s(out);
-        opencc_convert_utf8_free(out);
-        return s;
-    }
+    std::unique_ptr<platform::TextConverter> impl;
+    std::string convert(const std::string& text) const { return impl->convert(text); }
 };
 
 namespace {
 
 std::unique_ptr<ScriptCheck::Converter> openConverter(const char* config, std::string& error) {
-    opencc_t h = opencc_open(config);
-    if (h == reinterpret_cast<opencc_t>(-1)) {
-        error = std::string("OpenCC cannot open ") + config + ": " + opencc_error();
-        return nullptr;
-    }
-    return std::make_unique<ScriptCheck::Converter>(h);
+    auto impl = platform::openTextConverter(config, error);
+    if (!impl) return nullptr;
+    auto c = std::make_unique<ScriptCheck::Converter>();
+    c->impl = std::move(impl);
+    return c;
 }
 
 // Whether the text holds a Han character (the only ones a conversion changes).

@@ -1,0 +1,149 @@
+// The page played as a player plays it: fingers on a phone-sized page and a mouse on a desktop
+// one, progress kept across a reload and a restarted browser, one game per browser, storage
+// refused, no network on the second start, a damaged record and a missing data file.
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const h = require('./harness');
+
+// Retries a scenario line until it holds (lines of a chat arrive in real time).
+async function eventually(page, line, timeout = 60000) {
+  const end = Date.now() + timeout;
+  let failure = '';
+  while (Date.now() < end) {
+    failure = await h.command(page, line);
+    if (!failure) return;
+    await page.waitForTimeout(200);
+  }
+  throw new Error(line + ': ' + failure);
+}
+
+// From the first start to the first chat: the story skipped, the sign-in gift taken, the
+// messenger and the first row opened; `press` is a finger's tap or a click.
+async function toFirstChat(page, press) {
+  await eventually(page, 'expect-active StoryAnimation/btnSkip');
+  await press(page, 'StoryAnimation/btnSkip');
+  await eventually(page, 'expect-active SignIn/Panel/btnGet');
+  await press(page, 'SignIn/Panel/btnGet');
+  await eventually(page, 'expect-record UserData /gold 60');
+  await eventually(page, 'expect-clear SignIn/Panel/btnClose');
+  await press(page, 'SignIn/Panel/btnClose');
+  await eventually(page, 'expect-no-view SignIn');
+  await eventually(page, 'expect-clear HomePage/Bottom/btnStart');
+  await press(page, 'HomePage/Bottom/btnStart');
+  await eventually(page, 'expect-view MainMenu');
+  await eventually(page, 'expect-clear MainMenu/Panels/Panel1/List/Viewport/Content/MessageRow');
+  await press(page, 'MainMenu/Panels/Panel1/List/Viewport/Content/MessageRow');
+  await eventually(page, 'expect-view ChatView');
+}
+
+// Waits for a question, opens the reply panel and picks the first reply.
+async function replyFirst(page, press) {
+  await eventually(page, 'expect-clear ChatView/BottomBar/btnReply', 90000);
+  const before = (await h.saved(page)).replies;
+  const rows = await h.children(page, 'ChatView/chooseFrame/choices');
+  assert.ok(rows.length > 0, 'the chat offers replies');
+  for (let tries = 0; tries < 3; ++tries) {
+    await press(page, 'ChatView/BottomBar/btnReply');
+    try {
+      await eventually(page, 'expect-clear ChatView/chooseFrame/choices/' + rows[0], 5000);
+      break;
+    } catch (e) { if (tries === 2) throw e; }
+  }
+  await press(page, 'ChatView/chooseFrame/choices/' + rows[0]);
+  const end = Date.now() + 10000;
+  while ((await h.saved(page)).replies <= before) {
+    if (Date.now() > end) throw new Error('the tapped reply was not saved');
+    await page.waitForTimeout(100);
+  }
+}
+
+test('the page in a browser', async (t) => {
+  const server = await h.startServer();
+  t.after(() => server.stop());
+
+  await t.test('a phone: taps as touches, a reply kept across a reload and a restarted browser, one tab, offline', async () => {
+    const profile = h.freshProfile();
+    let context = await h.openBrowser(profile, h.PHONE);
+    let page = await h.openPage(context, server.url);
+    await toFirstChat(page, h.touchTap);
+    await replyFirst(page, h.touchTap);
+    const kept = await h.saved(page);
+    assert.ok(kept.replies >= 1);
+    assert.strictEqual(await h.storeIdle(page), true, 'the store reached IndexedDB');
+
+    // A second tab of the same browser is refused with the game's message.
+    const second = await h.openPage(context, server.url, {home: false});
+    await second.waitForFunction(() => window.palaceNotice, null, {timeout: 60000});
+    assert.match(await second.evaluate(() => window.palaceNotice), /另一个标签页/);
+    await second.close();
+
+    await page.reload();
+    await h.waitHome(page);
+    assert.deepStrictEqual(await h.saved(page), kept, 'a reload keeps the reply');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await context.close();
+
+    context = await h.openBrowser(profile, h.PHONE);
+    page = await h.openPage(context, server.url);
+    assert.deepStrictEqual(await h.saved(page), kept, 'a restarted browser keeps the reply');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+
+    // No network: the kept files start the game.
+    await context.setOffline(true);
+    await page.reload();
+    await h.waitHome(page);
+    assert.deepStrictEqual(await h.saved(page), kept, 'offline, the game starts on the kept store');
+    await context.close();
+  });
+
+  await t.test('a desktop browser: clicks, and the canvas in a 9:16 column', async () => {
+    const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
+    const page = await h.openPage(context, server.url);
+    const shape = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return {w: b.width, h: b.height}; });
+    assert.ok(Math.abs(shape.w / shape.h - 9 / 16) < 0.01, 'letterboxed at 9:16, got ' + JSON.stringify(shape));
+    await toFirstChat(page, h.clickNode);
+    await replyFirst(page, h.clickNode);
+    await context.close();
+  });
+
+  await t.test('storage refused: the game plays on and says once that it keeps nothing', async () => {
+    const context = await h.openBrowser(h.freshProfile(), h.PHONE);
+    await context.addInitScript(() => {
+      Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); }});
+    });
+    const page = await h.openPage(context, server.url);
+    await eventually(page, 'expect-log the browser keeps no storage');
+    await eventually(page, 'expect-view Toast', 10000);
+    await toFirstChat(page, h.touchTap);
+    await context.close();
+  });
+
+  await t.test('a damaged record in IndexedDB is repaired at the next start, as on the desktop', async () => {
+    const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
+    const page = await h.openPage(context, server.url);
+    await h.mustHold(page, 'set-record UserData /gold -5');
+    await h.storeIdle(page);
+    await page.reload();
+    await h.waitHome(page);
+    await h.mustHold(page, 'expect-log Save record UserData repaired');
+    await h.mustHold(page, 'expect-record UserData /gold 0');
+    await context.close();
+  });
+
+  await t.test('a missing data file shows the failure screen, not a blank page', async () => {
+    const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
+    await context.addInitScript(() => {
+      window.palaceBeforeStart = (FS) => {
+        for (const dir of ['Jsons', 'Jsons2']) FS.unlink('/assets/Assets/Bundles/' + dir + '/Main.json');
+      };
+    });
+    const page = await h.openPage(context, server.url, {home: false});
+    const end = Date.now() + 60000;
+    while (!(await h.box(page, 'DataFailure/Message'))) {
+      if (Date.now() > end) throw new Error('no failure screen; log: ' + page.palaceLog.slice(-5).join('\n'));
+      await page.waitForTimeout(200);
+    }
+    await context.close();
+  });
+});
