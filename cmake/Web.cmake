@@ -26,7 +26,9 @@ endforeach()
 
 add_library(palace_web_deps INTERFACE)
 target_include_directories(palace_web_deps SYSTEM INTERFACE ${PALACE_WEB_DEPS}/include ${PALACE_WEB_DEPS}/include/SDL2)
-target_link_directories(palace_web_deps INTERFACE ${PALACE_WEB_DEPS}/lib)
+# By file, never as -lSDL2...: emcc takes those names for its own ports, which download.
+list(TRANSFORM PALACE_WEB_LIBS PREPEND ${PALACE_WEB_DEPS}/lib/lib)
+list(TRANSFORM PALACE_WEB_LIBS APPEND .a)
 target_link_libraries(palace_web_deps INTERFACE ${PALACE_WEB_LIBS})
 
 add_library(palace_web_crypto INTERFACE)
@@ -41,17 +43,17 @@ function(palace_web_page)
   set_target_properties(palace PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX ".js")
   target_link_options(palace PRIVATE
     -O3
-    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sSTACK_SIZE=1048576
+    -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
     -sFORCE_FILESYSTEM=1 -lidbfs.js
     -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
     "-sEXPORTED_RUNTIME_METHODS=['FS','IDBFS','UTF8ToString','ccall','cwrap','addRunDependency','removeRunDependency']"
-    -sENVIRONMENT=web -sEXIT_RUNTIME=0)
+    -sENVIRONMENT=web -sEXIT_RUNTIME=0
+    # SDL's audio calls these from its JavaScript (emscripten's own SDL port would list them); in
+    # a file, as their "$" would not survive the makefiles.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/cmake/web-library-funcs.json)
 
   # The files: the desktop build's assets and the two faces, in one preloaded package.
-  find_program(PALACE_FILE_PACKAGER file_packager PATHS /usr/share/emscripten/tools /usr/lib/emscripten/tools NO_DEFAULT_PATH)
-  if(NOT PALACE_FILE_PACKAGER)
-    set(PALACE_FILE_PACKAGER /usr/share/emscripten/tools/file_packager.py)
-  endif()
+  set(PALACE_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
   set(pack_args ${page}/palace.data --preload ${PALACE_WEB_ASSETS}@/assets)
   if(PALACE_WEB_FONTS)
     list(APPEND pack_args ${PALACE_WEB_FONTS}@/fonts)
