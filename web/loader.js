@@ -210,6 +210,7 @@
       if (script) {
         const text = await (await fetch('scenarios/' + encodeURIComponent(script) + '.scenario')).text();
         Module.arguments = ['--lang=zh-CN', '--assets=/assets', '--data-dir=/work/data', '--script=/scenarios/' + script + '.scenario'];
+        if (params.get('seed')) Module.arguments.push('--seed=' + params.get('seed'));
         Module.preRun.push(() => {
           Module.FS.mkdirTree('/scenarios');
           Module.FS.mkdirTree('/work/data');

@@ -15,14 +15,16 @@ const h = require('./harness');
 const SCENARIOS = ['demo', 'chat-rank-up', 'palace-first-visit', 'lottery-gold', 'cases-first-case', 'quiz-tests'];
 // A pixel differs when a channel differs by more than this; a picture may have this share of them.
 const CHANNEL_TOLERANCE = 40;
-const PIXEL_SHARE_TOLERANCE = 0.01;
+const PIXEL_SHARE_TOLERANCE = 0.005;
 
+// Both builds draw from the same seed, so that random picks (a test's result) match.
+const SEED = 7;
 const NATIVE = process.env.PALACE_NATIVE || path.join(h.ROOT, 'build/palace');
 const ASSETS = process.env.PALACE_NATIVE_ASSETS || path.join(h.ROOT, 'build/assets');
 
 function nativeShots(name) {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'palace-native-'));
-  execFileSync(NATIVE, ['--lang', 'zh-CN', '--assets', ASSETS, '--data-dir', path.join(work, 'data'),
+  execFileSync(NATIVE, ['--lang', 'zh-CN', '--seed', String(SEED), '--assets', ASSETS, '--data-dir', path.join(work, 'data'),
     '--script', path.join(h.ROOT, 'scenarios', name + '.scenario')],
   {cwd: work, env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy'}, stdio: 'ignore'});
   const shots = {};
@@ -59,7 +61,7 @@ test('scenarios pass in the browser as natively, with the same pictures', async 
   for (const name of SCENARIOS) {
     await t.test(name, async () => {
       const page = await context.newPage();
-      await page.goto(server.url + '?script=' + name);
+      await page.goto(server.url + '?script=' + name + '&seed=' + SEED);
       await page.waitForFunction(() => window.palaceExit, null, {timeout: 600000, polling: 250});
       const exit = await page.evaluate(() => window.palaceExit);
       const failure = exit.errors.filter((l) => /\.scenario:\d+: /.test(l)).join('\n');
@@ -75,6 +77,11 @@ test('scenarios pass in the browser as natively, with the same pictures', async 
         return out;
       });
       const native = nativeShots(name);
+      if (process.env.PALACE_WEB_SHOTS) {
+        fs.mkdirSync(process.env.PALACE_WEB_SHOTS, {recursive: true});
+        for (const f of Object.keys(webShots)) fs.writeFileSync(path.join(process.env.PALACE_WEB_SHOTS, name + "-web-" + f), Buffer.from(webShots[f], "base64"));
+        for (const f of Object.keys(native)) fs.writeFileSync(path.join(process.env.PALACE_WEB_SHOTS, name + "-native-" + f), Buffer.from(native[f], "base64"));
+      }
       assert.deepStrictEqual(Object.keys(webShots).sort(), Object.keys(native).sort(), 'the same screenshots are taken');
       for (const f of Object.keys(native)) {
         const share = await differingShare(page, webShots[f], native[f]);
