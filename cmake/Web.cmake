@@ -54,15 +54,19 @@ function(palace_web_page)
 
   # The files: the desktop build's assets and the two faces, in one preloaded package.
   set(PALACE_FILE_PACKAGER ${EMSCRIPTEN_ROOT_PATH}/tools/file_packager.py)
-  set(pack_args ${page}/palace.data --preload ${PALACE_WEB_ASSETS}@/assets)
+  # The assets as the page ships them (PNGs recompressed without loss), in a folder of their own:
+  # the package must not see the copies' bookkeeping (.sources).
+  set(web_assets ${CMAKE_BINARY_DIR}/assets-web)
+  set(pack_args ${page}/palace.data --preload ${web_assets}/Assets@/assets/Assets)
   if(PALACE_WEB_FONTS)
     list(APPEND pack_args ${PALACE_WEB_FONTS}@/fonts)
   endif()
   file(GLOB_RECURSE asset_files CONFIGURE_DEPENDS ${PALACE_WEB_ASSETS}/*)
   file(GLOB font_files CONFIGURE_DEPENDS ${PALACE_WEB_FONTS}/*.ttf)
   add_custom_command(OUTPUT ${page}/palace.data ${page}/palace.data.js
+    COMMAND ${CMAKE_SOURCE_DIR}/web/tools/web-assets.sh ${PALACE_WEB_ASSETS} ${web_assets}
     COMMAND python3 ${PALACE_FILE_PACKAGER} ${pack_args} --js-output=${page}/palace.data.js --no-node
-    DEPENDS ${asset_files} ${font_files}
+    DEPENDS ${asset_files} ${font_files} ${CMAKE_SOURCE_DIR}/web/tools/web-assets.sh
     COMMENT "Packaging the assets and faces for the page" VERBATIM)
 
   # The page's own files, and the scenarios (fetched by the page for ?script=NAME).

@@ -34,6 +34,20 @@
     return;
   }
 
+  // The game's box: the largest 9:16 rectangle of the stage (SDL reads the canvas's CSS size on
+  // each resize of the window; this listener runs before SDL's).
+  function fitStage() {
+    const stage = $('stage');
+    const W = stage.clientWidth, H = stage.clientHeight;
+    const w = Math.min(W, Math.floor(H * 9 / 16)), h = Math.min(H, Math.floor(W * 16 / 9));
+    for (const id of ['canvas', 'loading', 'notice']) {
+      $(id).style.width = w + 'px';
+      $(id).style.height = h + 'px';
+    }
+  }
+  fitStage();
+  addEventListener('resize', fitStage);
+
   // Nothing of the page scrolls, zooms or selects (the game takes every touch).
   for (const type of ['gesturestart', 'dblclick', 'selectstart', 'contextmenu'])
     document.addEventListener(type, (e) => e.preventDefault(), {passive: false});
@@ -198,6 +212,22 @@
     },
   };
 
+  // The service worker keeps the small files itself; the two big ones are kept from this
+  // download, so that the first visit fetches them only once.
+  async function keepForNextStart(files, big) {
+    if (!('caches' in window) || script) return;
+    try {
+      const cache = await caches.open('palace-' + files.version);
+      for (const [name, bytes] of Object.entries(big)) {
+        if (await cache.match(name)) continue;
+        const type = name.endsWith('.wasm') ? 'application/wasm' : 'application/octet-stream';
+        await cache.put(name, new Response(bytes, {headers: {'Content-Type': type}}));
+      }
+    } catch (e) {
+      console.warn('cannot keep the game for the next start:', e);
+    }
+  }
+
   async function start() {
     try {
       const files = await (await fetch('files.json')).json();
@@ -205,6 +235,7 @@
       showProgress();
       const [wasm, data, held] = await Promise.all([download('palace.wasm'), download('palace.data'), takeTabLock()]);
       Module.palaceTabLock = held;
+      keepForNextStart(files, {'palace.wasm': wasm, 'palace.data': data});
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = (name) => (name.endsWith('palace.data') ? data : null);
       if (script) {

@@ -13,7 +13,9 @@ self.addEventListener('install', (event) => {
   event.waitUntil((async () => {
     const files = await fileList();
     const cache = await caches.open(PREFIX + files.version);
-    await cache.addAll(['./', 'files.json', ...files.keep]);
+    // The big files (the game and its data) are put there by the page once it has downloaded
+    // them, so that a first visit fetches them once.
+    await cache.addAll(['./', 'files.json', ...files.keep.filter((f) => !files.big.includes(f))]);
     await self.skipWaiting();
   })());
 });
@@ -46,6 +48,14 @@ self.addEventListener('fetch', (event) => {
       return kept || Response.error();
     }
     const kept = await caches.match(event.request, {ignoreSearch: true});
-    return kept || fetch(event.request);
+    if (kept) return kept;
+    const response = await fetch(event.request);
+    const name = url.pathname.split('/').pop();
+    const files = await fileList().catch(() => null);
+    if (response.ok && files && files.keep.includes(name)) {
+      const cache = await caches.open(PREFIX + files.version);
+      await cache.put(event.request, response.clone());
+    }
+    return response;
   })());
 });

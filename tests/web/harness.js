@@ -48,7 +48,7 @@ const ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-ba
   '--autoplay-policy=user-gesture-required'];
 if (process.getuid && process.getuid() === 0) ARGS.push('--no-sandbox');
 
-const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true};
+const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'zh-CN'};
 const DESKTOP = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, isMobile: false, hasTouch: false};
 
 function freshProfile() { return fs.mkdtempSync(path.join(os.tmpdir(), 'palace-web-')); }

@@ -18,11 +18,9 @@ async function eventually(page, line, timeout = 60000) {
   throw new Error(line + ': ' + failure);
 }
 
-// From the first start to the first chat: the story skipped, the sign-in gift taken, the
-// messenger and the first row opened; `press` is a finger's tap or a click.
+// From the home page of a first start (its story over) to the first chat: the sign-in gift
+// taken, the messenger and the first row opened; `press` is a finger's tap or a click.
 async function toFirstChat(page, press) {
-  await eventually(page, 'expect-active StoryAnimation/btnSkip');
-  await press(page, 'StoryAnimation/btnSkip');
   await eventually(page, 'expect-active SignIn/Panel/btnGet');
   await press(page, 'SignIn/Panel/btnGet');
   await eventually(page, 'expect-record UserData /gold 60');
@@ -43,13 +41,9 @@ async function replyFirst(page, press) {
   const before = (await h.saved(page)).replies;
   const rows = await h.children(page, 'ChatView/chooseFrame/choices');
   assert.ok(rows.length > 0, 'the chat offers replies');
-  for (let tries = 0; tries < 3; ++tries) {
-    await press(page, 'ChatView/BottomBar/btnReply');
-    try {
-      await eventually(page, 'expect-clear ChatView/chooseFrame/choices/' + rows[0], 5000);
-      break;
-    } catch (e) { if (tries === 2) throw e; }
-  }
+  await press(page, 'ChatView/BottomBar/btnReply');
+  await eventually(page, 'expect-clear ChatView/chooseFrame/choices/' + rows[0], 10000);
+  await page.waitForTimeout(1000);  // the panel's slide ends
   await press(page, 'ChatView/chooseFrame/choices/' + rows[0]);
   const end = Date.now() + 10000;
   while ((await h.saved(page)).replies <= before) {
@@ -75,7 +69,7 @@ test('the page in a browser', async (t) => {
     // A second tab of the same browser is refused with the game's message.
     const second = await h.openPage(context, server.url, {home: false});
     await second.waitForFunction(() => window.palaceNotice, null, {timeout: 60000});
-    assert.match(await second.evaluate(() => window.palaceNotice), /另一个标签页/);
+    assert.match(await second.evaluate(() => window.palaceNotice), /另一个标签页|另一個標籤頁/);
     await second.close();
 
     await page.reload();

@@ -28,4 +28,4 @@ for name in KEEP:
         elif os.path.exists(gz):
             os.remove(gz)
 with open(os.path.join(page, 'files.json'), 'w') as f:
-    json.dump({'version': digest.hexdigest()[:16], 'sizes': sizes, 'keep': KEEP}, f, indent=1)
+    json.dump({'version': digest.hexdigest()[:16], 'sizes': sizes, 'keep': KEEP, 'big': ['palace.wasm', 'palace.data']}, f, indent=1)
