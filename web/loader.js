@@ -208,6 +208,7 @@
     },
     preRun: [],
     onRuntimeInitialized: () => {
+      window.palaceMainAt = performance.now();
       if (typeof window.palaceBeforeStart === 'function') window.palaceBeforeStart(Module.FS);
     },
   };

@@ -45,7 +45,7 @@ async function startServer() {
 
 const ARGS = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
   '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
-  '--autoplay-policy=user-gesture-required'];
+  '--autoplay-policy=user-gesture-required', '--enable-precise-memory-info'];
 if (process.getuid && process.getuid() === 0) ARGS.push('--no-sandbox');
 
 const PHONE = {viewport: {width: 390, height: 844}, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'zh-CN'};
@@ -79,7 +79,8 @@ async function waitHome(page, timeout = 120000) {
 }
 
 // One scenario line against the running game: "" when it held, else the runner's failure.
-function command(page, line) {
+async function command(page, line) {
+  await page.waitForFunction(() => window.Module && Module.calledRun, null, {timeout: 120000});
   return page.evaluate((l) => Module.ccall('palace_command', 'string', ['string'], [l]), line);
 }
 async function mustHold(page, line) {
@@ -90,6 +91,7 @@ async function mustHold(page, line) {
 // The node's box in the page's CSS pixels, or null.
 async function box(page, nodePath) {
   return page.evaluate((p) => {
+    if (!window.Module || !Module.calledRun) return null;
     const r = Module.ccall('palace_node_rect', 'string', ['string'], [p]);
     if (!r) return null;
     const [x, y, w, h] = r.split(' ').map(Number);

@@ -35,19 +35,27 @@ async function toFirstChat(page, press) {
   await eventually(page, 'expect-view ChatView');
 }
 
-// Waits for a question, opens the reply panel and picks the first reply.
+// Waits for the question (the role's state: shown, waiting for the reply), opens the reply panel
+// with its button and picks the first reply once the panel has slid up above the bottom bar.
 async function replyFirst(page, press) {
-  await eventually(page, 'expect-clear ChatView/BottomBar/btnReply', 90000);
+  await eventually(page, 'expect-record UserData /RoleList/0/State -3', 90000);
   const before = (await h.saved(page)).replies;
   const rows = await h.children(page, 'ChatView/chooseFrame/choices');
   assert.ok(rows.length > 0, 'the chat offers replies');
+  const row = 'ChatView/chooseFrame/choices/' + rows[0];
   await press(page, 'ChatView/BottomBar/btnReply');
-  await eventually(page, 'expect-clear ChatView/chooseFrame/choices/' + rows[0], 10000);
-  await page.waitForTimeout(1000);  // the panel's slide ends
-  await press(page, 'ChatView/chooseFrame/choices/' + rows[0]);
+  const bar = await h.box(page, 'ChatView/BottomBar');
   const end = Date.now() + 10000;
+  for (;;) {
+    const b = await h.box(page, row);
+    if (b && b.y + b.h <= bar.y + 1 && !(await h.command(page, 'expect-clear ' + row))) break;
+    if (Date.now() > end) throw new Error('the reply panel did not open');
+    await page.waitForTimeout(100);
+  }
+  await page.waitForTimeout(500);  // the panel's slide ends
+  await press(page, row);
   while ((await h.saved(page)).replies <= before) {
-    if (Date.now() > end) throw new Error('the tapped reply was not saved');
+    if (Date.now() > end + 10000) throw new Error('the tapped reply was not saved');
     await page.waitForTimeout(100);
   }
 }
