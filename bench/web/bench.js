@@ -3,7 +3,7 @@
 //   download  bytes over the network, first visit (fresh profile) and second (service worker)
 //   start     navigation to the first home frame (first visit: after the intro story; second)
 //   frames    one frame of the home page, a 300-line chat, the palace and the circle, in the page
-//             (?script, headless, as natively) and natively: (a 60 s run - a 0 s run) / 3,600
+//             (?script, headless, as natively) and natively: (a 600 s run - a 0 s run) / 36,000
 //   memory    the page's wasm heap and JS heap at home, and after every screen was opened once
 // Needs build/ (palace, assets) and build-web/page; node bench/web/bench.js
 'use strict';
@@ -95,11 +95,11 @@ async function download(server) {
     const n0 = [], n60 = [], w0 = [], w60 = [];
     for (let r = 0; r < RUNS; ++r) {
       n0.push(nativeSeconds(path.join(dir, `bench-${screen}-0.scenario`)));
-      n60.push(nativeSeconds(path.join(dir, `bench-${screen}-60.scenario`)));
+      n60.push(nativeSeconds(path.join(dir, `bench-${screen}-600.scenario`)));
       w0.push(await pageSeconds(context, server.url, `bench-${screen}-0`));
-      w60.push(await pageSeconds(context, server.url, `bench-${screen}-60`));
+      w60.push(await pageSeconds(context, server.url, `bench-${screen}-600`));
     }
-    const native = (median(n60) - median(n0)) / 3600 * 1000, web = (median(w60) - median(w0)) / 3600 * 1000;
+    const native = (median(n60) - median(n0)) / 36000 * 1000, web = (median(w60) - median(w0)) / 36000 * 1000;
     rows.push({screen, nativeMs: native, webMs: web, ratio: web / native});
     console.log(`${screen}: native ${native.toFixed(3)} ms, browser ${web.toFixed(3)} ms a frame, ${(web / native).toFixed(2)}x`);
   }

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """screens.py MAIN_JSON OUT_DIR: writes the scenarios the browser benchmark plays, natively and in
 the page: each reaches one screen (home, a 300-line chat, the palace, the circle), then runs
-frames for WAIT seconds of game time (a file per screen for WAIT 0 and 60, so that the cost of the
-frames is the difference of the two runs over 3,600 frames)."""
+frames for WAIT seconds of game time (a file per screen for WAIT 0 and 600, so that the cost of the
+frames is the difference of the two runs over 36,000 frames)."""
 import json
 import os
 import sys
@@ -39,7 +39,7 @@ SCREENS = {
     "circle": START + "open PalaceCircle\nsettle\nexpect-view PalaceCircle\n",
 }
 for name, text in SCREENS.items():
-    for wait in (0, 60):
+    for wait in (0, 600):
         with open(os.path.join(out, f"bench-{name}-{wait}.scenario"), "w") as f:
             f.write(text + (f"wait {wait}\n" if wait else ""))
 print(len(records), "lines in the long chat")

@@ -84,7 +84,26 @@ test('the page in a browser', async (t) => {
     await h.waitHome(page);
     assert.deepStrictEqual(await h.saved(page), kept, 'a reload keeps the reply');
     await page.evaluate(() => navigator.serviceWorker.ready);
+    // The store as a file (the page's export), taken by another browser (its import).
+    const file = await page.evaluate(() => Array.from(Module.FS.readFile(Module.ccall('palace_store_export', 'string', [], []))));
     await context.close();
+    const other = await h.openBrowser(h.freshProfile(), h.DESKTOP);
+    const taker = await h.openPage(other, server.url);
+    assert.strictEqual(await taker.evaluate((bytes) => {
+      Module.FS.writeFile('/tmp/imported.db', new Uint8Array(bytes));
+      return Module.ccall('palace_store_import', 'string', ['string'], ['/tmp/imported.db']);
+    }, file), '', 'the exported store is taken');
+    await h.storeIdle(taker);
+    await taker.reload();
+    await h.waitHome(taker);
+    assert.deepStrictEqual(await h.saved(taker), kept, 'the imported store holds the reply');
+    // A file that is no store is refused, and the store stays as it was.
+    assert.match(await taker.evaluate(() => {
+      Module.FS.writeFile('/tmp/junk.db', 'not a store at all');
+      return Module.ccall('palace_store_import', 'string', ['string'], ['/tmp/junk.db']);
+    }), /not a settings store|damaged/);
+    assert.deepStrictEqual(await h.saved(taker), kept);
+    await other.close();
 
     context = await h.openBrowser(profile, h.PHONE);
     page = await h.openPage(context, server.url);
@@ -96,6 +115,26 @@ test('the page in a browser', async (t) => {
     await page.reload();
     await h.waitHome(page);
     assert.deepStrictEqual(await h.saved(page), kept, 'offline, the game starts on the kept store');
+    await context.close();
+  });
+
+  await t.test('a phone: a finger drags the right item into case 1 and wins it', async () => {
+    const context = await h.openBrowser(h.freshProfile(), h.PHONE);
+    const page = await h.openPage(context, server.url);
+    await eventually(page, 'expect-clear SignIn/Panel/btnClose');
+    await h.touchTap(page, 'SignIn/Panel/btnClose');
+    await eventually(page, 'expect-no-view SignIn');
+    await h.mustHold(page, 'open UICaseSelect');
+    await eventually(page, 'expect-clear UICaseSelect/Panel/layout/case1/btnPlay');
+    await h.touchTap(page, 'UICaseSelect/Panel/layout/case1/btnPlay');
+    await eventually(page, 'expect-view UILevel1');
+    await page.waitForTimeout(10000);  // the case's intro
+    const item = await h.waitNode(page, 'UILevel1/bottom/item1');
+    const canvas = await page.evaluate(() => Module.canvas.getBoundingClientRect().height);
+    // 650 design units up (the screen is 1334 units high).
+    await h.touchDrag(page, {x: item.x + item.w / 2, y: item.y + item.h / 2}, 0, -650 * canvas / 1334, 20);
+    await eventually(page, 'expect-analytics level_1_select_item1 1', 5000);
+    await eventually(page, 'expect-view UILevelWin', 15000);
     await context.close();
   });
 
