@@ -6,6 +6,14 @@ const test = require('node:test');
 const assert = require('node:assert');
 const h = require('./harness');
 
+// What was saved is still there: the same replies and wins; lines may have come since (the
+// character writes on in real time).
+function assertKept(now, kept, what) {
+  assert.strictEqual(now.replies, kept.replies, what + ': replies');
+  assert.strictEqual(now.won, kept.won, what + ': talks won');
+  assert.ok(now.lines >= kept.lines, what + ': lines ' + now.lines + ' < ' + kept.lines);
+}
+
 // Retries a scenario line until it holds (lines of a chat arrive in real time).
 async function eventually(page, line, timeout = 60000) {
   const end = Date.now() + timeout;
@@ -82,7 +90,7 @@ test('the page in a browser', async (t) => {
 
     await page.reload();
     await h.waitHome(page);
-    assert.deepStrictEqual(await h.saved(page), kept, 'a reload keeps the reply');
+    assertKept(await h.saved(page), kept, 'a reload keeps the reply');
     await page.evaluate(() => navigator.serviceWorker.ready);
     // The store as a file (the page's export), taken by another browser (its import).
     const file = await page.evaluate(() => Array.from(Module.FS.readFile(Module.ccall('palace_store_export', 'string', [], []))));
@@ -96,25 +104,25 @@ test('the page in a browser', async (t) => {
     await h.storeIdle(taker);
     await taker.reload();
     await h.waitHome(taker);
-    assert.deepStrictEqual(await h.saved(taker), kept, 'the imported store holds the reply');
+    assertKept(await h.saved(taker), kept, 'the imported store holds the reply');
     // A file that is no store is refused, and the store stays as it was.
     assert.match(await taker.evaluate(() => {
       Module.FS.writeFile('/tmp/junk.db', 'not a store at all');
       return Module.ccall('palace_store_import', 'string', ['string'], ['/tmp/junk.db']);
     }), /not a settings store|damaged/);
-    assert.deepStrictEqual(await h.saved(taker), kept);
+    assertKept(await h.saved(taker), kept, 'a refused file changes nothing');
     await other.close();
 
     context = await h.openBrowser(profile, h.PHONE);
     page = await h.openPage(context, server.url);
-    assert.deepStrictEqual(await h.saved(page), kept, 'a restarted browser keeps the reply');
+    assertKept(await h.saved(page), kept, 'a restarted browser keeps the reply');
     await page.evaluate(() => navigator.serviceWorker.ready);
 
     // No network: the kept files start the game.
     await context.setOffline(true);
     await page.reload();
     await h.waitHome(page);
-    assert.deepStrictEqual(await h.saved(page), kept, 'offline, the game starts on the kept store');
+    assertKept(await h.saved(page), kept, 'offline, the game starts on the kept store');
     await context.close();
   });
 
@@ -143,7 +151,11 @@ test('the page in a browser', async (t) => {
     const page = await h.openPage(context, server.url);
     const shape = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return {w: b.width, h: b.height}; });
     assert.ok(Math.abs(shape.w / shape.h - 9 / 16) < 0.01, 'letterboxed at 9:16, got ' + JSON.stringify(shape));
+    // Sound waits for the first click (the browser allows none before it).
+    const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
+    assert.strictEqual(await sound(), 'suspended', 'no sound before the first click');
     await toFirstChat(page, h.clickNode);
+    assert.strictEqual(await sound(), 'running', 'sound after the first click');
     await replyFirst(page, h.clickNode);
     await context.close();
   });
