@@ -35,6 +35,17 @@ add_library(palace_web_crypto INTERFACE)
 target_include_directories(palace_web_crypto SYSTEM INTERFACE ${PALACE_WEB_DEPS}/include)
 target_link_libraries(palace_web_crypto INTERFACE ${PALACE_WEB_DEPS}/lib/libcrypto.a)
 
+# Two header-only libraries of Debian's (libutfcpp-dev, libfmt-dev): their headers, copied from
+# the machine's include folder so that no other system header comes along.
+file(COPY /usr/include/utf8cpp /usr/include/fmt DESTINATION ${CMAKE_BINARY_DIR}/header-only)
+add_library(palace_web_utf8cpp INTERFACE)
+target_include_directories(palace_web_utf8cpp SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/header-only)
+add_library(palace_web_fmt INTERFACE)
+target_include_directories(palace_web_fmt SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/header-only)
+target_compile_definitions(palace_web_fmt INTERFACE FMT_HEADER_ONLY=1)
+set(PALACE_UTF8CPP palace_web_utf8cpp)
+set(PALACE_FMT palace_web_fmt)
+
 # The page: build-web/ as a static folder any web server can serve.
 function(palace_web_page)
   set(page ${PALACE_WEB_PAGE})

@@ -1,6 +1,7 @@
 #include "app/commands/LayoutCommands.h"
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "app/GameBoot.h"
@@ -23,6 +24,12 @@ std::string pathBelowRoot(const eng::Node* n) {
 }
 
 float rounded(float v) { return std::round(v * 10) / 10; }
+// A design measure as a player reads it: 646, 12.5.
+std::string num(float v) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", rounded(v));
+    return buf;
+}
 
 void addNode(const eng::Node* n, OJson& out) {
     OJson row = OJson::object();
@@ -40,6 +47,18 @@ std::string joined(const std::vector<std::string>& parts) {
     std::string all;
     for (const auto& p : parts) all += (all.empty() ? "" : "; ") + p;
     return all;
+}
+
+// The two nodes a relation names, both shown.
+std::string twoNodes(const std::vector<std::string>& a, eng::Node*& n, eng::Node*& o) {
+    eng::Node* root = gameUiRoot();
+    for (int i = 0; i < 2; ++i) {
+        eng::Node* found = root ? ScenarioRunner::findPath(root, a[static_cast<size_t>(i)]) : nullptr;
+        if (!found || found == root) return "expected a node at \"" + a[static_cast<size_t>(i)] + "\", got none";
+        if (!found->activeInHierarchy()) return "expected \"" + a[static_cast<size_t>(i)] + "\" to be active, got inactive";
+        (i == 0 ? n : o) = found;
+    }
+    return "";
 }
 
 }  // namespace
@@ -66,6 +85,36 @@ void addLayoutCommands(ScenarioRunner& runner) {
         const auto over = eng::drawnOver(n);
         if (over.empty()) return "";
         return "expected nothing drawn over \"" + a[0] + "\", got " + joined(over);
+    });
+    // Two things a player sees as one column (the side tiles of the home page): their centres
+    // share an x, within a design unit.
+    runner.addCommand("expect-column", [](auto& a, auto&) -> std::string {
+        if (a.size() != 2) return "expected arguments PATH OTHER, got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node *n = nullptr, *o = nullptr;
+        if (auto e = twoNodes(a, n, o); !e.empty()) return e;
+        const eng::Rect rn = eng::worldBounds(n), ro = eng::worldBounds(o);
+        const float cn = rn.x + rn.w / 2, co = ro.x + ro.w / 2;
+        if (std::fabs(cn - co) <= 1) return "";
+        return "expected \"" + a[0] + "\" in the column of \"" + a[1] + "\" (centre x " + num(co) +
+               "), got centre x " + num(cn);
+    });
+    // A part that belongs to another (a close button to its dialog) lies within its extent: with
+    // x or y, along that axis only (a button above a box, inside its width).
+    runner.addCommand("expect-inside", [](auto& a, auto&) -> std::string {
+        if (a.size() != 2 && !(a.size() == 3 && (a[2] == "x" || a[2] == "y")))
+            return "expected arguments PATH OTHER [x|y], got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node *n = nullptr, *o = nullptr;
+        if (auto e = twoNodes(a, n, o); !e.empty()) return e;
+        const eng::Rect rn = eng::worldBounds(n), ro = eng::worldBounds(o);
+        const bool alongX = a.size() == 2 || a[2] == "x", alongY = a.size() == 2 || a[2] == "y";
+        const bool inX = rn.x >= ro.x - 1 && rn.xMax() <= ro.xMax() + 1, inY = rn.y >= ro.y - 1 && rn.yMax() <= ro.yMax() + 1;
+        if ((!alongX || inX) && (!alongY || inY)) return "";
+        auto span = [](const eng::Rect& r) {
+            return "[" + num(r.x) + ", " + num(r.y) + ", " +
+                   num(r.w) + ", " + num(r.h) + "]";
+        };
+        return "expected \"" + a[0] + "\" inside \"" + a[1] + "\" " + span(ro) + (a.size() == 3 ? " along " + a[2] : "") +
+               ", got " + span(rn);
     });
     // The picture a node shows (its sprite's address, "" for a plain rectangle): art a player
     // would see as unfinished, such as a white square for a knob, is caught by name.

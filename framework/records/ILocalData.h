@@ -3,6 +3,7 @@
 // settings key after every change. A stored text that does not parse is never thrown away: it
 // is kept under "<key>.damaged.<unix seconds>", one line is logged, and a new record starts.
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -97,7 +98,7 @@ public:
 
     bool SaveData() override {
         if (!_data || _saveBlocked) return false;
-        if (_batchDepth > 0) {
+        if (_operationDepth > 0) {
             _savePending = true;
             return true;
         }
@@ -106,34 +107,29 @@ public:
     }
 
     // One operation made of several changes (a chat reply takes gold twice and records the
-    // reply) saves once, when its outermost batch ends: one durable write instead of three, and
-    // no stored state with the gold taken but the reply missing.
-    // The announcements of the operation (see announce) go out after that save, in order.
-    class SaveBatch {
-    public:
-        explicit SaveBatch(ILocalData& r) : _r(r) { ++_r._batchDepth; }
-        // May pass on what a listener of an announcement throws, as a direct send would.
-        ~SaveBatch() noexcept(false) {
-            if (--_r._batchDepth != 0) return;
-            if (_r._savePending) {
-                _r._savePending = false;
-                _r.SaveData();
-            }
-            auto due = std::move(_r._announcements);
-            _r._announcements.clear();
-            for (auto& a : due) a();
+    // reply) saves once, when its outermost operation ends: one durable write instead of three,
+    // and no stored state with the gold taken but the reply missing. Operations nest.
+    //     return operation([&] { ...changes...; return result; });
+    // The announcements of the operation (see announce) go out after that save, in order, sent
+    // here in plain code and never from a destructor: what a listener throws passes on as from a
+    // direct send. A body that throws still stores what it changed, then its exception passes on.
+    template <class F>
+    auto operation(F&& body) -> std::invoke_result_t<F&> {
+        ++_operationDepth;
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+            guarded(body);
+            endOperation();
+        } else {
+            auto result = guarded(body);
+            endOperation();
+            return result;
         }
-        SaveBatch(const SaveBatch&) = delete;
-        SaveBatch& operator=(const SaveBatch&) = delete;
-
-    private:
-        ILocalData& _r;
-    };
+    }
     // Runs `send` (an event to the screens) once the record is saved: at once outside an
-    // operation, else when its outermost batch has saved. Listeners therefore always see the
+    // operation, else when its outermost operation has saved. Listeners therefore always see the
     // stored record, and never run inside the operation that changes it.
     void announce(std::function<void()> send) {
-        if (_batchDepth > 0) _announcements.push_back(std::move(send));
+        if (_operationDepth > 0) _announcements.push_back(std::move(send));
         else send();
     }
     void ClearData() { LocalDataStore::remove(saveKey()); }
@@ -143,10 +139,30 @@ public:
 protected:
     std::unique_ptr<T> _data;
     bool _saveBlocked = false;
-    int _batchDepth = 0;
+    int _operationDepth = 0;
     bool _savePending = false;
 
 private:
+    template <class F>
+    auto guarded(F& body) -> std::invoke_result_t<F&> {
+        try {
+            return body();
+        } catch (...) {
+            endOperation();
+            throw;
+        }
+    }
+    void endOperation() {
+        if (--_operationDepth != 0) return;
+        if (_savePending) {
+            _savePending = false;
+            SaveData();
+        }
+        auto due = std::move(_announcements);
+        _announcements.clear();
+        for (auto& a : due) a();
+    }
+
     // True when the original is safe and the repaired record may be saved over it.
     bool keptRepaired(const std::vector<std::string>& fixes, const std::optional<std::string>& backup) {
         std::string all;
@@ -177,7 +193,7 @@ private:
         }
     }
 
-    std::vector<std::function<void()>> _announcements;  // waiting for the batch's save
+    std::vector<std::function<void()>> _announcements;  // waiting for the operation's save
     std::string _saveText;  // the last text saved; kept so that each save reuses its room
 };
 

@@ -8,20 +8,21 @@ void UserData::AddFriendTalk(int RoleId, int talk_id) {
     auto& list = GetData().friendData.FriendList;
     for (const auto& f : list)
         if (f.RoleId == RoleId && f.Talk_id == talk_id) return;
-    SaveBatch batch(*this);
-    SetTrendsCircle(true);
-    FriendTalk post;
-    post.RoleId = RoleId;
-    post.Talk_id = talk_id;
-    ::TalkRecord rec;
-    rec.RoleTime = fw::TimeUtils::GetTimeBySecond();
-    rec.PlayerTime = 0;
-    rec.Index = 0;
-    rec.Choose = chat::kPostNotAnswered;
-    rec.give_me = false;
-    post.TalkRecord = rec;
-    list.push_back(std::move(post));
-    SaveData();
+    operation([&] {
+        SetTrendsCircle(true);
+        FriendTalk post;
+        post.RoleId = RoleId;
+        post.Talk_id = talk_id;
+        ::TalkRecord rec;
+        rec.RoleTime = fw::TimeUtils::GetTimeBySecond();
+        rec.PlayerTime = 0;
+        rec.Index = 0;
+        rec.Choose = chat::kPostNotAnswered;
+        rec.give_me = false;
+        post.TalkRecord = rec;
+        list.push_back(std::move(post));
+        SaveData();
+    });
 }
 
 FriendTalk* UserData::GetFriendTalkByIndex(int index) {
@@ -50,10 +51,11 @@ void UserData::FriendReplayRecord(int index, int choose) {
 
 void UserData::SetFriendTalkNum(int num) {
     if (GetData().friendData.TalkNum == num) return;
-    SaveBatch batch(*this);
-    GetData().friendData.TalkNum = num;
-    send(events::UpdateFriendTalkNum{});
-    SaveData();
+    operation([&] {
+        GetData().friendData.TalkNum = num;
+        send(events::UpdateFriendTalkNum{});
+        SaveData();
+    });
 }
 
 bool UserData::SetTrendsCircle(bool val) {

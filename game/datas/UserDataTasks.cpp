@@ -56,13 +56,14 @@ void UserData::DeleteTaskDataFormList(int taskID) {
 }
 
 void UserData::ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName) {
-    SaveBatch batch(*this);
-    SetFinishTaskList(taskID, styleID, styleName);  // creates the record when there is none
-    TaskRunData* r = GetTaskDataFormList(taskID);
-    r->isFinish = true;
-    // Index 0 is stored too: a confirmed first style must be what the next opening shows.
-    r->selectStyle = styleID;
-    r->selectStyleName = styleName;
-    SetFinishTaskLock(taskID, styleID);
-    SaveData();
+    operation([&] {
+        SetFinishTaskList(taskID, styleID, styleName);  // creates the record when there is none
+        TaskRunData* r = GetTaskDataFormList(taskID);
+        r->isFinish = true;
+        // Index 0 is stored too: a confirmed first style must be what the next opening shows.
+        r->selectStyle = styleID;
+        r->selectStyleName = styleName;
+        SetFinishTaskLock(taskID, styleID);
+        SaveData();
+    });
 }
