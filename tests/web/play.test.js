@@ -151,9 +151,9 @@ test('the page in a browser', async (t) => {
     const page = await h.openPage(context, server.url);
     const shape = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return {w: b.width, h: b.height}; });
     assert.ok(Math.abs(shape.w / shape.h - 9 / 16) < 0.01, 'letterboxed at 9:16, got ' + JSON.stringify(shape));
-    // Sound waits for the first click (the browser allows none before it).
+    // The game's sound runs in the page after the first clicks. (Headless Chromium lets a page
+    // play before any gesture, so the wait for the first tap cannot be seen here.)
     const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
-    assert.strictEqual(await sound(), 'suspended', 'no sound before the first click');
     await toFirstChat(page, h.clickNode);
     assert.strictEqual(await sound(), 'running', 'sound after the first click');
     await replyFirst(page, h.clickNode);
