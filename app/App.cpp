@@ -26,6 +26,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/platform/MainLoop.h"
 #include "engine/prefs/SettingsStore.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
@@ -331,42 +332,45 @@ int App::runHeadless() {
 }
 
 int App::runWindow() {
-    Uint64 last = SDL_GetPerformanceCounter();
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    // The window's place is stored a second after the player last moved or resized it, so a
-    // run that ends without a clean quit still opens where it was left.
-    double placeChangedAt = -1;
-    while (!eng::Engine::quitRequested) {
-        SDL_Event e;
-        while (SDL_PollEvent(&e)) {
-            if (e.type == SDL_QUIT) eng::Engine::quitRequested = true;
-            else eng::Input::handleSdlEvent(e);
-            if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
-                placeChangedAt = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
-        }
-        const Uint64 now = SDL_GetPerformanceCounter();
-        if (placeChangedAt >= 0 && static_cast<double>(now) / freq - placeChangedAt > 1.0) {
-            rememberWindow();
-            placeChangedAt = -1;
-        }
-        float dt = static_cast<float>(static_cast<double>(now - last) / freq);
-        last = now;
-        if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time
-        // Minimised or hidden: nothing to see, so nothing drawn and a slow pace; game time goes on.
-        const eng::RenderBackend* r = eng::RenderBackend::installed();
-        const bool unseen = r && r->window() && (SDL_GetWindowFlags(r->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
-        eng::Engine::frame(dt, !unseen);
-        if (_shownTitle != windowTitle()) {  // the language changed
-            _shownTitle = windowTitle();
-            if (eng::RenderBackend* r = eng::RenderBackend::installed(); r && r->window()) SDL_SetWindowTitle(r->window(), _shownTitle.c_str());
-        }
-        const double frameBudget = unseen ? 0.1 : _options.fps > 0 ? 1.0 / _options.fps : eng::Engine::targetFrameSeconds();
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / freq;
-        if (spent < frameBudget) SDL_Delay(static_cast<Uint32>((frameBudget - spent) * 1000.0));
-    }
+    // The loop's state lives on the heap: in the browser the loop outlives this call.
+    auto pace = std::make_shared<WindowPace>();
+    pace->last = SDL_GetPerformanceCounter();
+    pace->freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    eng::platform::runMainLoop([this, pace]() -> double {
+        if (eng::Engine::quitRequested) return -1;
+        return windowFrame(*pace);
+    });
     rememberWindow();
     gameQuit();
     return _fatalStatus;
+}
+
+double App::windowFrame(WindowPace& pace) {
+    const double freq = pace.freq;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) eng::Engine::quitRequested = true;
+        else eng::Input::handleSdlEvent(e);
+        if (e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+            pace.placeChangedAt = static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+    }
+    const Uint64 now = SDL_GetPerformanceCounter();
+    if (pace.placeChangedAt >= 0 && static_cast<double>(now) / freq - pace.placeChangedAt > 1.0) {
+        rememberWindow();
+        pace.placeChangedAt = -1;
+    }
+    float dt = static_cast<float>(static_cast<double>(now - pace.last) / freq);
+    pace.last = now;
+    if (dt > 0.1f) dt = 0.1f;  // after a stall, do not jump game time
+    // Minimised or hidden: nothing to see, so nothing drawn and a slow pace; game time goes on.
+    const eng::RenderBackend* r = eng::RenderBackend::installed();
+    const bool unseen = r && r->window() && (SDL_GetWindowFlags(r->window()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+    eng::Engine::frame(dt, !unseen);
+    if (_shownTitle != windowTitle()) {  // the language changed
+        _shownTitle = windowTitle();
+        if (eng::RenderBackend* r = eng::RenderBackend::installed(); r && r->window()) SDL_SetWindowTitle(r->window(), _shownTitle.c_str());
+    }
+    return unseen ? 0.1 : _options.fps > 0 ? 1.0 / _options.fps : eng::Engine::targetFrameSeconds();
 }
 
 }  // namespace app

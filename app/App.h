@@ -1,6 +1,7 @@
 #pragma once
 // The running program: sets up the engine once, boots the game, and drives frames in a window
 // or headless (virtual time). It is also the scenario runner's host.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -50,6 +51,16 @@ private:
     float headlessFrameSeconds() const;
     int runWindow();
     int runHeadless();
+    // The window loop's clock between frames.
+    struct WindowPace {
+        std::uint64_t last = 0;
+        double freq = 1;
+        // The window's place is stored a second after the player last moved or resized it, so a
+        // run that ends without a clean quit still opens where it was left.
+        double placeChangedAt = -1;
+    };
+    // One frame of the window's loop; returns the pace the next frame keeps (seconds).
+    double windowFrame(WindowPace& pace);
     // F11 and Alt+Enter toggle full screen (headless: only the state and its log line).
     bool windowKey(const eng::KeyPress& key);
     static void nameTheApp();

@@ -26,6 +26,12 @@ inline constexpr BuiltInText kUnexpectedError{
     "游戏遇到意外错误，已停止。\n\n原因：{0}\n\n详情已写入日志文件。请重新启动游戏；如果再次出现，请联系我们。",
     "遊戲遇到意外錯誤，已停止。\n\n原因：{0}\n\n詳情已寫入日誌檔案。請重新啟動遊戲；如果再次出現，請聯絡我們。"};
 
-inline constexpr const BuiltInText* kBuiltInTexts[] = {&kGameName, &kDataFailure, &kUnexpectedError};
+
+// The browser build: storage refused (private browsing, a full quota), and a second tab.
+inline constexpr BuiltInText kProgressNotKept{"浏览器无法保存，本次进度不会保留", "瀏覽器無法儲存，本次進度不會保留"};
+inline constexpr BuiltInText kOpenInOtherTab{"游戏已在另一个标签页中打开，请回到那个标签页继续。",
+                                             "遊戲已在另一個標籤頁中開啟，請回到那個標籤頁繼續。"};
+
+inline constexpr const BuiltInText* kBuiltInTexts[] = {&kGameName, &kDataFailure, &kUnexpectedError, &kProgressNotKept, &kOpenInOtherTab};
 
 }  // namespace app

@@ -1,6 +1,9 @@
 #include "app/ScenarioRunner.h"
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -13,11 +16,15 @@
 namespace app {
 namespace {
 
+// strtod rather than from_chars: the browser build's standard library reads no doubles with it.
+// Read as from_chars does: no blank, sign "+" or hex form before the number.
 bool parseNumber(const std::string& s, double& out) {
-    const char* b = s.data();
-    const char* e = s.data() + s.size();
-    auto [p, ec] = std::from_chars(b, e, out);
-    return ec == std::errc() && p == e;
+    if (s.empty() || s[0] == '+' || std::isspace(static_cast<unsigned char>(s[0])) || s.find_first_of("xX") != std::string::npos)
+        return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(s.c_str(), &end);
+    return end == s.c_str() + s.size() && errno != ERANGE;
 }
 
 std::string inQuotes(const std::string& s) { return "\"" + s + "\""; }

@@ -72,3 +72,7 @@ ctest_all() {
   fi
   return "$status"
 }
+
+# The browser build and its tests (scripts/web, the web part of scripts/test): Debian's emscripten,
+# the icons' renderer, the PNG recompressor, Node and npm for the test driver, and the browser the tests drive.
+WEB_APP_PACKAGES=(emscripten node-acorn librsvg2-bin optipng python3 nodejs npm chromium)

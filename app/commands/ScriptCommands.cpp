@@ -1,13 +1,11 @@
 #include "app/commands/ScriptCommands.h"
 
-#include <dlfcn.h>
-#include <opencc/opencc.h>
-
 #include <charconv>
 #include <functional>
 
 #include "app/RunnerHost.h"
 #include "app/ScenarioRunner.h"
+#include "app/platform/TextConverter.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/ui/Dropdown.h"
@@ -15,75 +13,19 @@
 
 namespace app {
 
-namespace {
-
-// OpenCC is opened when a scenario asks for the script check, not linked: a player's game never
-// converts a text, so neither the game nor its package needs the library.
-struct OpenCC {
-    decltype(&opencc_open) open = nullptr;
-    decltype(&opencc_convert_utf8) convert = nullptr;
-    decltype(&opencc_convert_utf8_free) release = nullptr;
-    decltype(&opencc_close) close = nullptr;
-    decltype(&opencc_error) error = nullptr;
-
-    // Null, with the reason in `why`, when the library or one of its functions is missing.
-    static const OpenCC* get(std::string& why) {
-        static const OpenCC api = load();
-        if (!api.open) why = "OpenCC (libopencc.so.1.1, Debian's libopencc1.1) is not installed: " + loadError();
-        return api.open ? &api : nullptr;
-    }
-
-private:
-    static std::string& loadError() {
-        static std::string e;
-        return e;
-    }
-    static OpenCC load() {
-        OpenCC api;
-        void* lib = dlopen("libopencc.so.1.1", RTLD_NOW | RTLD_LOCAL);
-        if (!lib) {
-            const char* e = dlerror();
-            loadError() = e ? e : "cannot open";
-            return api;
-        }
-        api.convert = reinterpret_cast<decltype(api.convert)>(dlsym(lib, "opencc_convert_utf8"));
-        api.release = reinterpret_cast<decltype(api.release)>(dlsym(lib, "opencc_convert_utf8_free"));
-        api.close = reinterpret_cast<decltype(api.close)>(dlsym(lib, "opencc_close"));
-        api.error = reinterpret_cast<decltype(api.error)>(dlsym(lib, "opencc_error"));
-        if (api.convert && api.release && api.close && api.error)
-            api.open = reinterpret_cast<decltype(api.open)>(dlsym(lib, "opencc_open"));
-        if (!api.open) loadError() = "a function is missing from the library";
-        return api;  // the library stays loaded for the run
-    }
-};
-
-}  // namespace
-
 struct ScriptCheck::Converter {
-    const OpenCC& cc;
-    opencc_t handle;
-    Converter(const OpenCC& api, opencc_t h) : cc(api), handle(h) {}
-    ~Converter() { cc.close(handle); }
-    std::string convert(const std::string& text) const {
-        char* out = cc.convert(handle, text.data(), text.size());
-        if (!out) return text;
-        std::string s(out);
-        cc.release(out);
-        return s;
-    }
+    std::unique_ptr<platform::TextConverter> impl;
+    std::string convert(const std::string& text) const { return impl->convert(text); }
 };
 
 namespace {
 
 std::unique_ptr<ScriptCheck::Converter> openConverter(const char* config, std::string& error) {
-    const OpenCC* cc = OpenCC::get(error);
-    if (!cc) return nullptr;
-    opencc_t h = cc->open(config);
-    if (h == reinterpret_cast<opencc_t>(-1)) {
-        error = std::string("OpenCC cannot open ") + config + ": " + cc->error();
-        return nullptr;
-    }
-    return std::make_unique<ScriptCheck::Converter>(*cc, h);
+    auto impl = platform::openTextConverter(config, error);
+    if (!impl) return nullptr;
+    auto c = std::make_unique<ScriptCheck::Converter>();
+    c->impl = std::move(impl);
+    return c;
 }
 
 // Whether the text holds a Han character (the only ones a conversion changes).

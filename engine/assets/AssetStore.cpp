@@ -11,6 +11,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/Threads.h"
 #include "engine/core/Time.h"
 #include "engine/render/PngIo.h"
 
@@ -42,7 +43,8 @@ std::string folderOf(const std::string& address) {
 }  // namespace
 
 AssetStore::AssetStore(std::string root) : _root(std::move(root)) {
-    _worker = std::thread([this] { workerLoop(); });
+    // Without threads (the browser) the queue is worked through on the main loop instead.
+    if (platform::canStartThreads()) _worker = std::thread([this] { workerLoop(); });
 }
 
 AssetStore::~AssetStore() {
@@ -52,7 +54,7 @@ AssetStore::~AssetStore() {
         _quit = true;
     }
     _wake.notify_all();
-    _worker.join();
+    if (_worker.joinable()) _worker.join();
 }
 
 AssetStore& AssetStore::get() {
@@ -179,11 +181,13 @@ bool AssetStore::isLoaded(const std::string& address) const {
 }
 
 void AssetStore::waitIdle() {
+    workQueueHere();
     std::unique_lock<std::mutex> lock(_mutex);
     _idle.wait(lock, [this] { return _queue.empty() && !_busy; });
 }
 
 void AssetStore::deliver() {
+    workQueueHere();
     const std::int64_t frame = Time::frameCount;
     std::vector<Result> ready;
     {
@@ -233,6 +237,23 @@ void AssetStore::deliver() {
         if (!l.asset) l.asset = asset;
         ++l.refs;
         if (req.done) req.done(asset);
+    }
+}
+
+void AssetStore::workQueueHere() {
+    if (_worker.joinable()) return;
+    for (;;) {
+        Request r;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (_queue.empty()) return;
+            r = std::move(_queue.front());
+            _queue.pop_front();
+        }
+        Result res = work(r);
+        std::lock_guard<std::mutex> lock(_mutex);
+        _finished.emplace(res.id, std::move(res));
+        _doneUpTo = r.id;
     }
 }
 

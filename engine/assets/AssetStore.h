@@ -136,6 +136,8 @@ private:
     };
 
     void workerLoop();
+    // Without a worker thread: works through the queued loads here, on the main loop.
+    void workQueueHere();
     Result work(const Request& r);
     SpritePtr decodeImage(const std::string& file, const std::string& spriteAddress, std::string& error);
     static std::string key(const std::string& address, AssetType type);

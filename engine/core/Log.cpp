@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/platform/Console.h"
+
 namespace eng {
 namespace {
 std::vector<std::string>& store() {
@@ -50,7 +52,7 @@ void Log::write(LogLevel level, const std::string& line) {
     if (s.size() >= Log::kMaxLines) s.erase(s.begin(), s.begin() + static_cast<long>(Log::kMaxLines / 4));
     s.push_back(line);
     writeToFile(prefix(level), line);
-    if (level >= kEchoLevel) std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+    if (level >= kEchoLevel) platform::echoLogLine(level, prefix(level), line);
 }
 const std::vector<std::string>& Log::lines() { return store(); }
 bool Log::contains(const std::string& text) {

@@ -13,6 +13,7 @@
 #include <sqlite3.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/StoreDisk.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -235,6 +236,7 @@ void SettingsStore::close() {
 bool SettingsStore::step(sqlite3_stmt* s, const char* what) {
     Reset r{s};
     if (sqlite3_step(s) != SQLITE_DONE) return fail(what);
+    platform::storeWritten();
     return true;
 }
 
@@ -335,6 +337,7 @@ bool SettingsStore::deleteAll() {
 bool SettingsStore::flush() {
     if (!_db) return fail("not open");
     if (!exec("PRAGMA wal_checkpoint(FULL)")) return fail("cannot flush");
+    platform::storeWritten();
     return true;
 }
 

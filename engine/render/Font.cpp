@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
-#include <fontconfig/fontconfig.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -14,11 +13,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Utf8.h"
+#include "engine/platform/FontFiles.h"
 
 namespace eng {
 namespace {
 
-// The families fontconfig is asked for, best first: the shipped choices (Debian's
+// The families an installed font system is asked for, best first: the shipped choices (Debian's
 // fonts-wqy-microhei and fonts-arphic-ukai) lead, then what other systems carry.
 struct Named { const char* name; const char* families; };
 const Named kFaces[] = {
@@ -43,40 +43,6 @@ bool ensureTtf() {
     return true;
 }
 
-// Characters every face of the game must draw: Simplified and Traditional palace words.
-constexpr FcChar32 kMustDraw[] = {0x5BAB /*宫*/, 0x5BAE /*宮*/, 0x5BC6 /*密*/, 0x8BED /*语*/, 0x8A9E /*語*/};
-
-bool drawsChinese(FcPattern* font) {
-    FcCharSet* cs = nullptr;
-    if (FcPatternGetCharSet(font, FC_CHARSET, 0, &cs) != FcResultMatch || !cs) return false;
-    for (FcChar32 c : kMustDraw)
-        if (!FcCharSetHasChar(cs, c)) return false;
-    return true;
-}
-
-// The best installed face for the families, in Simplified Chinese, that draws Chinese.
-std::string fontconfigMatch(const char* families) {
-    if (!FcInit()) return {};
-    const std::string query = std::string(families) + ":lang=zh-cn";
-    FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(query.c_str()));
-    if (!pat) return {};
-    FcConfigSubstitute(nullptr, pat, FcMatchPattern);
-    FcDefaultSubstitute(pat);
-    FcResult result = FcResultNoMatch;
-    FcFontSet* set = FcFontSort(nullptr, pat, FcFalse, nullptr, &result);
-    std::string path;
-    for (int i = 0; set && i < set->nfont && path.empty(); ++i) {
-        FcPattern* f = set->fonts[i];
-        FcChar8* file = nullptr;
-        if (!drawsChinese(f) || FcPatternGetString(f, FC_FILE, 0, &file) != FcResultMatch || !file) continue;
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(reinterpret_cast<const char*>(file), ec)) path = reinterpret_cast<const char*>(file);
-    }
-    if (set) FcFontSetDestroy(set);
-    FcPatternDestroy(pat);
-    return path;
-}
-
 }  // namespace
 
 std::string Font::resolvePath(const std::string& name) {
@@ -85,7 +51,7 @@ std::string Font::resolvePath(const std::string& name) {
         // Asked once per face: a fontconfig sort takes milliseconds, and every size asks.
         static std::map<std::string, std::string> found;
         auto it = found.find(name);
-        if (it == found.end()) it = found.emplace(name, fontconfigMatch(f.families)).first;
+        if (it == found.end()) it = found.emplace(name, platform::findFontFile(name, f.families)).first;
         return it->second;
     }
     std::error_code ec;

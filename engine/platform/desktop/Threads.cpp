@@ -1,0 +1,7 @@
+#include "engine/platform/Threads.h"
+
+namespace eng::platform {
+
+bool canStartThreads() { return true; }
+
+}  // namespace eng::platform
