@@ -30,10 +30,10 @@ std::string pathBelowRoot(const eng::Node* n) {
 }
 
 float rounded(float v) { return std::round(v * 10) / 10; }
-
-std::string oneDecimal(float v) {
+// A design measure as a player reads it: 646, 12.5.
+std::string num(float v) {
     char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
+    std::snprintf(buf, sizeof buf, "%g", rounded(v));
     return buf;
 }
 
@@ -55,11 +55,16 @@ std::string joined(const std::vector<std::string>& parts) {
     return all;
 }
 
-// The screen in design units of the UI root.
-eng::Rect screenRect() {
-    const eng::Vec2 lo = eng::Input::screenToDesign({0, eng::Screen::size.y});
-    const eng::Vec2 hi = eng::Input::screenToDesign({eng::Screen::size.x, 0});
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+// The two nodes a relation names, both shown.
+std::string twoNodes(const std::vector<std::string>& a, eng::Node*& n, eng::Node*& o) {
+    eng::Node* root = gameUiRoot();
+    for (int i = 0; i < 2; ++i) {
+        eng::Node* found = root ? ScenarioRunner::findPath(root, a[static_cast<size_t>(i)]) : nullptr;
+        if (!found || found == root) return "expected a node at \"" + a[static_cast<size_t>(i)] + "\", got none";
+        if (!found->activeInHierarchy()) return "expected \"" + a[static_cast<size_t>(i)] + "\" to be active, got inactive";
+        (i == 0 ? n : o) = found;
+    }
+    return "";
 }
 
 // Relative luminance of an sRGB colour (0..1 channels), as the contrast ratio defines it.
@@ -128,6 +133,36 @@ void addLayoutCommands(ScenarioRunner& runner) {
         if (over.empty()) return "";
         return "expected nothing drawn over \"" + a[0] + "\", got " + joined(over);
     });
+    // Two things a player sees as one column (the side tiles of the home page): their centres
+    // share an x, within a design unit.
+    runner.addCommand("expect-column", [](auto& a, auto&) -> std::string {
+        if (a.size() != 2) return "expected arguments PATH OTHER, got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node *n = nullptr, *o = nullptr;
+        if (auto e = twoNodes(a, n, o); !e.empty()) return e;
+        const eng::Rect rn = eng::worldBounds(n), ro = eng::worldBounds(o);
+        const float cn = rn.x + rn.w / 2, co = ro.x + ro.w / 2;
+        if (std::fabs(cn - co) <= 1) return "";
+        return "expected \"" + a[0] + "\" in the column of \"" + a[1] + "\" (centre x " + num(co) +
+               "), got centre x " + num(cn);
+    });
+    // A part that belongs to another (a close button to its dialog) lies within its extent: with
+    // x or y, along that axis only (a button above a box, inside its width).
+    runner.addCommand("expect-inside", [](auto& a, auto&) -> std::string {
+        if (a.size() != 2 && !(a.size() == 3 && (a[2] == "x" || a[2] == "y")))
+            return "expected arguments PATH OTHER [x|y], got " + std::to_string(a.size()) + " argument(s)";
+        eng::Node *n = nullptr, *o = nullptr;
+        if (auto e = twoNodes(a, n, o); !e.empty()) return e;
+        const eng::Rect rn = eng::worldBounds(n), ro = eng::worldBounds(o);
+        const bool alongX = a.size() == 2 || a[2] == "x", alongY = a.size() == 2 || a[2] == "y";
+        const bool inX = rn.x >= ro.x - 1 && rn.xMax() <= ro.xMax() + 1, inY = rn.y >= ro.y - 1 && rn.yMax() <= ro.yMax() + 1;
+        if ((!alongX || inX) && (!alongY || inY)) return "";
+        auto span = [](const eng::Rect& r) {
+            return "[" + num(r.x) + ", " + num(r.y) + ", " +
+                   num(r.w) + ", " + num(r.h) + "]";
+        };
+        return "expected \"" + a[0] + "\" inside \"" + a[1] + "\" " + span(ro) + (a.size() == 3 ? " along " + a[2] : "") +
+               ", got " + span(rn);
+    });
     // The picture a node shows (its sprite's address, "" for a plain rectangle): art a player
     // would see as unfinished, such as a white square for a knob, is caught by name.
     runner.addCommand("expect-picture", [](auto& a, auto&) -> std::string {
@@ -140,19 +175,6 @@ void addLayoutCommands(ScenarioRunner& runner) {
         if (got.size() >= a[1].size() && got.compare(got.size() - a[1].size(), a[1].size(), a[1]) == 0) return "";
         return "expected \"" + a[0] + "\" to show " + a[1] + ", got " + (got.empty() ? std::string("a plain rectangle") : got);
     });
-    // Whether a node lies wholly on the screen (a thing to drag or read cut by the screen's edge).
-    runner.addCommand("expect-on-screen", [](auto& a, auto&) -> std::string {
-        if (a.empty()) return "expected arguments PATH, got none";
-        eng::Node* root = gameUiRoot();
-        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
-        if (!n || n == root) return "expected a node at \"" + a[0] + "\", got none";
-        const eng::Rect r = eng::worldBounds(n), s = screenRect();
-        constexpr float kSlack = 0.5f;
-        if (r.x >= s.x - kSlack && r.y >= s.y - kSlack && r.xMax() <= s.xMax() + kSlack && r.yMax() <= s.yMax() + kSlack) return "";
-        auto span = [](float lo, float hi) { return oneDecimal(lo) + ".." + oneDecimal(hi); };
-        return "expected \"" + a[0] + "\" on the screen (x " + span(s.x, s.xMax()) + ", y " + span(s.y, s.yMax()) + "), got x " +
-               span(r.x, r.xMax()) + ", y " + span(r.y, r.yMax());
-    });
     // A label readable over what is drawn under it: `expect-contrast PATH MIN` (4.5 for text).
     runner.addCommand("expect-contrast", [](auto& a, auto&) -> std::string {
         if (a.size() < 2) return "expected arguments PATH MIN, got " + std::to_string(a.size()) + " argument(s)";
@@ -164,7 +186,7 @@ void addLayoutCommands(ScenarioRunner& runner) {
         const float got = labelContrast(label);
         if (got >= min) return "";
         return "expected \"" + a[0] + "\" to stand out at least " + a[1] + ":1 from what is under it, got " +
-               oneDecimal(got) + ":1";
+               num(got) + ":1";
     });
     runner.addDumpSection("nodes", [] {
         OJson out = OJson::array();

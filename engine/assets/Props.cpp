@@ -26,15 +26,6 @@ Vec2 Props::getVec2(const char* key, Vec2 def) const {
     if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return def;
     return {v[0].get<float>(), v[1].get<float>()};
 }
-Vec3 Props::getVec3(const char* key, Vec3 def) const {
-    if (!has(key)) return def;
-    const Json& v = _j[key];
-    if (v.is_number()) { float s = v.get<float>(); return {s, s, s}; }
-    // Every element must be a number: a template with ["a", 1] keeps the default.
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return def;
-    if (v.size() > 2 && !v[2].is_number()) return def;
-    return {v[0].get<float>(), v[1].get<float>(), v.size() > 2 ? v[2].get<float>() : 1.0f};
-}
 bool Props::parseColor(const Json& v, Color& out) {
     if (v.is_string()) {
         std::string s = v.get<std::string>();

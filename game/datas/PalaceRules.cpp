@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Utf8.h"
+
 namespace palace {
 
 namespace {
@@ -16,18 +18,6 @@ std::string trimmed(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
-}
-
-// UTF-16 code units of a UTF-8 text: one per character, two for those beyond the BMP.
-int utf16Length(const std::string& s) {
-    int n = 0;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        n += len == 4 ? 2 : 1;
-        i += static_cast<size_t>(len);
-    }
-    return n;
 }
 
 }  // namespace
@@ -115,7 +105,7 @@ std::vector<MapPiece> openingPieces(const std::vector<MapTaskData>& table, const
 }
 
 int dialogTextOffset(const std::string& line) {
-    const int n = utf16Length(line);
+    const int n = eng::utf8::utf16Length(line);
     if (n < 13) return -11;
     if (n < 25) return 10;
     if (n < 36) return 28;

@@ -28,11 +28,18 @@ void UIGuideReward::Init(const fw::Args& list) {
 }
 
 void UIGuideReward::onFirstShown() {
-    auto show = [](eng::Node* n, int v) {
-        if (auto* t = n ? n->getComponent<eng::Text>() : nullptr) t->text = "x" + std::to_string(v);
+    // A step pays coins, gold or both: an amount of none is not shown ("x0"), and a single
+    // reward stands in the middle of the panel.
+    auto show = [](eng::Node* label, int amount, bool alone) {
+        eng::Node* item = label ? label->parent() : nullptr;
+        if (!item) return;
+        if (auto* t = label->getComponent<eng::Text>()) t->text = "x" + std::to_string(amount);
+        item->setActive(amount > 0);
+        if (alone) item->anchoredPosition.x = 0;
     };
-    show(coinlabel.get(), _coin);
-    show(goldlabel.get(), _gold);
+    const bool one = (_coin > 0) != (_gold > 0);
+    show(coinlabel.get(), _coin, one);
+    show(goldlabel.get(), _gold, one);
     bindPopupButton(confirmBtn.get(), fw::Listener::bind(this, &UIGuideReward::OnClickConfirm));
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::yourReward);
 }

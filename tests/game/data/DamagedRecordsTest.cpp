@@ -19,14 +19,14 @@ protected:
 // A number where the record's text belongs is damage, not a first launch: the value is kept
 // aside as it was, the log names the copy, and only then does a new record start.
 TEST_F(DamagedRecords, ValueThatIsNotTextIsKeptAsideNotOverwritten) {
-    ASSERT_TRUE(_store.setInt("UserData", 123456));
+    ASSERT_TRUE(_store->setInt("UserData", 123456));
     eng::Log::clear();
     UserData u;
     EXPECT_EQ(u.GetData().gold, 40);
-    EXPECT_EQ(_store.findInt(backupKey()), 123456);
+    EXPECT_EQ(_store->findInt(backupKey()), 123456);
     EXPECT_TRUE(eng::Log::contains("Save record UserData is damaged (the stored value is not text); kept it as " + backupKey()));
     // The new record takes the key at once: a second start finds no damage and makes no copy.
-    EXPECT_TRUE(_store.findString("UserData"));
+    EXPECT_TRUE(_store->findString("UserData"));
     eng::Log::clear();
     UserData again;
     EXPECT_EQ(again.GetData().gold, 40);
@@ -36,14 +36,14 @@ TEST_F(DamagedRecords, ValueThatIsNotTextIsKeptAsideNotOverwritten) {
 // Bytes (a BLOB) under a record key, written by another program on the same file.
 TEST_F(DamagedRecords, BytesWhereTheTextBelongsAreKeptAsTheyWere) {
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(_store.filePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(_store->filePath().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "INSERT INTO settings(key, value) VALUES('LotteryData', x'7b00ff')", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     UserSaveUtil* save = UserSaveUtil::Create();
     ASSERT_TRUE(save->InitSaveLocalData());
     const std::string backup = "LotteryData.damaged." + std::to_string(kStartMs / 1000);
-    EXPECT_TRUE(_store.hasKey(backup));
-    EXPECT_FALSE(_store.findString(backup)) << "kept as bytes, as it was";
+    EXPECT_TRUE(_store->hasKey(backup));
+    EXPECT_FALSE(_store->findString(backup)) << "kept as bytes, as it was";
 }
 
 // A hand-edited record breaking every invariant at once: each is mended, the valid chat lines
@@ -58,7 +58,7 @@ TEST_F(DamagedRecords, HostileRecordIsRepairedAndItsOriginalKept) {
           {"RoleId":3,"CurTalkId":9,"TalkList":[{"TalkId":-1,"TalkRecord":[{"Index":0}]}]}],
         "FriendArray":[1,-4],
         "mapData":{"1":{"isEquip":true,"isGet":true},"2":{"isEquip":true,"isGet":true}}})";
-    ASSERT_TRUE(_store.setString("UserData", hostile));
+    ASSERT_TRUE(_store->setString("UserData", hostile));
     eng::Log::clear();
     UserData u;
     const UserRunData& d = u.GetData();
@@ -80,7 +80,7 @@ TEST_F(DamagedRecords, HostileRecordIsRepairedAndItsOriginalKept) {
     EXPECT_EQ(third.TalkList[0].TalkRecord.size(), 1u);
     EXPECT_EQ(d.FriendArray, std::vector<int>{1});
 
-    EXPECT_EQ(_store.findString(backupKey()), hostile);
+    EXPECT_EQ(_store->findString(backupKey()), hostile);
     int lines = 0;
     for (const auto& l : eng::Log::lines()) lines += l.find("Save record UserData repaired") != std::string::npos;
     EXPECT_EQ(lines, 1);
@@ -100,7 +100,7 @@ TEST_F(DamagedRecords, FullDiskKeepsPlayInMemoryAndTheNextWriteStoresIt) {
     ASSERT_TRUE(save->InitSaveLocalData());
     fw::LocalDataStore::setWriteFailureNotice([&] { ++notices; });
     UserData& u = *save->GetUserData();
-    ASSERT_TRUE(_store.capPagesForTest(_store.pageCount()));
+    ASSERT_TRUE(_store->capPagesForTest(_store->pageCount()));
     eng::Log::clear();
     // Enough progress that the record no longer fits in the pages the file has.
     for (int i = 0; i < 40000; ++i) u.GetData().FriendArray.push_back(1);
@@ -113,7 +113,7 @@ TEST_F(DamagedRecords, FullDiskKeepsPlayInMemoryAndTheNextWriteStoresIt) {
     EXPECT_EQ(failed, 2);
     EXPECT_TRUE(fw::LocalDataStore::hasUnsaved());
 
-    ASSERT_TRUE(_store.capPagesForTest(1 << 30));
+    ASSERT_TRUE(_store->capPagesForTest(1 << 30));
     save->GetCaseData()->SaveData();  // any record's write that succeeds
     EXPECT_FALSE(fw::LocalDataStore::hasUnsaved());
     UserData stored;
