@@ -12,6 +12,8 @@
 class LotteryData : public fw::ILocalData<LotteryDataRunData> {
 public:
     std::string saveKey() const override { return "LotteryData"; }
+    // Keeps the record's ranges on load (game/datas/SideRecordRepair.cpp).
+    void Repair(LotteryDataRunData& d, std::vector<std::string>& fixes) override;
     LotteryDataRunData CreateData() override;
     void InitData(bool isNew) override { ResetSpinCountIfNeeded(); }
 

@@ -11,6 +11,10 @@
 #include "game/datas/TaskRunData.h"
 
 struct UserRunData {
+    // Stands in FriendArray for the contact list's separator (Panel2::kSeparator): a stored
+    // marker the list shows where it stands, not a role.
+    static constexpr int kFriendSeparator = 100;
+
     int gold = 40;
     int coinNum = 0;
     int playerLevel = 1;

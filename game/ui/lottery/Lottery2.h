@@ -14,8 +14,8 @@ class Text;
 
 class Lottery2 : public fw::IView {
 public:
-    static constexpr int kTimesText = 319;     // "下次铜钱 ×{0}"
-    static constexpr int kShortText = 320;     // coins short by {0}
+    static constexpr int kTimesText = 322;     // "下次铜钱 ×{0}"
+    static constexpr int kShortText = 323;     // coins short by {0}
 
     eng::Weak<eng::Node> closeBtn, btnStart, wheelTransform, adIcon, timesNode, shortNode;
     eng::Weak<eng::Text> timesLbl, shortLbl;
