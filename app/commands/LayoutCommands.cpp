@@ -37,12 +37,6 @@ std::string num(float v) {
     return buf;
 }
 
-std::string oneDecimal(float v) {
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.1f", v);
-    return buf;
-}
-
 void addNode(const eng::Node* n, OJson& out) {
     OJson row = OJson::object();
     row["path"] = pathBelowRoot(n);
@@ -71,13 +65,6 @@ std::string twoNodes(const std::vector<std::string>& a, eng::Node*& n, eng::Node
         (i == 0 ? n : o) = found;
     }
     return "";
-}
-
-// The screen in design units of the UI root.
-eng::Rect screenRect() {
-    const eng::Vec2 lo = eng::Input::screenToDesign({0, eng::Screen::size.y});
-    const eng::Vec2 hi = eng::Input::screenToDesign({eng::Screen::size.x, 0});
-    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
 }
 
 // Relative luminance of an sRGB colour (0..1 channels), as the contrast ratio defines it.
@@ -188,19 +175,6 @@ void addLayoutCommands(ScenarioRunner& runner) {
         if (got.size() >= a[1].size() && got.compare(got.size() - a[1].size(), a[1].size(), a[1]) == 0) return "";
         return "expected \"" + a[0] + "\" to show " + a[1] + ", got " + (got.empty() ? std::string("a plain rectangle") : got);
     });
-    // Whether a node lies wholly on the screen (a thing to drag or read cut by the screen's edge).
-    runner.addCommand("expect-on-screen", [](auto& a, auto&) -> std::string {
-        if (a.empty()) return "expected arguments PATH, got none";
-        eng::Node* root = gameUiRoot();
-        eng::Node* n = root ? ScenarioRunner::findPath(root, a[0]) : nullptr;
-        if (!n || n == root) return "expected a node at \"" + a[0] + "\", got none";
-        const eng::Rect r = eng::worldBounds(n), s = screenRect();
-        constexpr float kSlack = 0.5f;
-        if (r.x >= s.x - kSlack && r.y >= s.y - kSlack && r.xMax() <= s.xMax() + kSlack && r.yMax() <= s.yMax() + kSlack) return "";
-        auto span = [](float lo, float hi) { return oneDecimal(lo) + ".." + oneDecimal(hi); };
-        return "expected \"" + a[0] + "\" on the screen (x " + span(s.x, s.xMax()) + ", y " + span(s.y, s.yMax()) + "), got x " +
-               span(r.x, r.xMax()) + ", y " + span(r.y, r.yMax());
-    });
     // A label readable over what is drawn under it: `expect-contrast PATH MIN` (4.5 for text).
     runner.addCommand("expect-contrast", [](auto& a, auto&) -> std::string {
         if (a.size() < 2) return "expected arguments PATH MIN, got " + std::to_string(a.size()) + " argument(s)";
@@ -212,7 +186,7 @@ void addLayoutCommands(ScenarioRunner& runner) {
         const float got = labelContrast(label);
         if (got >= min) return "";
         return "expected \"" + a[0] + "\" to stand out at least " + a[1] + ":1 from what is under it, got " +
-               oneDecimal(got) + ":1";
+               num(got) + ":1";
     });
     runner.addDumpSection("nodes", [] {
         OJson out = OJson::array();

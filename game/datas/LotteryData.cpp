@@ -1,6 +1,7 @@
 #include "game/datas/LotteryData.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "engine/core/Clock.h"
 #include "game/datas/SaturatingSum.h"
@@ -52,9 +53,9 @@ int LotteryData::AddCount2() {
 
 void LotteryData::keepOwed(lottery::Prize& p) {
     LotteryOwed& o = GetData().owed;
-    // A numbered prize is paid once by number: at the top the numbers stop, and the player
-    // record, which has paid that number, pays no more (an owed prize is never paid twice).
-    o.seq = sums::add(o.seq, 1);
+    // A prize is paid once by its number (UserData::PayWheelPrize); after the top the numbers
+    // start again at 1, so the next prize never carries the number just paid.
+    o.seq = o.seq >= std::numeric_limits<int>::max() || o.seq < 0 ? 1 : o.seq + 1;
     o.gold = p.gold;
     o.coins = p.coins;
     o.map = p.map;

@@ -131,8 +131,8 @@ public:
     // The number of the last wheel prize paid into this record (LotteryOwed::seq).
     int GetWheelPaid() { return GetData().wheelPaid; }
     // Pays the lottery record's owed prize once, in one save: its gold, coins, background
-    // (owned and equipped) or animal. False, and nothing changed, when that prize was paid
-    // already. Announces nothing: the wheel shows the prize when it comes to rest.
+    // (owned and equipped) or animal. False, and nothing changed, when that prize (its number)
+    // was the last one paid. Announces nothing: the wheel shows the prize when it comes to rest.
     bool PayWheelPrize(const LotteryOwed& owed);
     // ---- end of prize wheels ----
 

@@ -4,7 +4,10 @@
 
 bool UserData::PayWheelPrize(const LotteryOwed& owed) {
     auto& d = GetData();
-    if (owed.seq <= d.wheelPaid) return false;
+    // Any number but the last one paid is a prize still owed: the lottery record numbers on from
+    // its last prize (and starts again after the top), and a lottery record made anew holds the
+    // empty prize 0, which pays nothing and lets the numbers start again.
+    if (owed.seq == d.wheelPaid) return false;
     return operation([&] {
         d.wheelPaid = owed.seq;
         d.gold = sums::add(d.gold, owed.gold);

@@ -109,6 +109,18 @@ TEST_F(WheelPrize, TheWholeSpinPaysOnceAndASpecialPrizeAlreadyOwnedPaysTwoGold) 
     EXPECT_FALSE(again.itemNew);
     EXPECT_EQ(again.gold, lottery::kOwnedGold);
     EXPECT_EQ(user().GetGold(), gold + 92);
+    // A lottery record made anew (a damaged one kept aside) numbers again from its empty prize:
+    // the next spins are paid, and the record's numbers running over the top start again at 1.
+    wheels().GetData() = LotteryDataRunData{};
+    wheels().SaveData();
+    restart();
+    const int before = user().GetGold();
+    EXPECT_GT(lottery::spinGoldWheel(wheels(), user(), roll45).gold, 0);
+    EXPECT_EQ(user().GetGold(), before + 45);
+    wheels().GetData().owed.seq = INT_MAX;  // as if that many were drawn and paid
+    user().GetData().wheelPaid = INT_MAX;
+    EXPECT_EQ(lottery::spinGoldWheel(wheels(), user(), roll45).seq, 1);
+    EXPECT_EQ(user().GetGold(), before + 90);
     // A chest that cannot be claimed changes nothing.
     const long writes = fw::LocalDataStore::recordWrites();
     EXPECT_EQ(lottery::claimChest(wheels(), user(), 3).seq, 0);
