@@ -74,25 +74,6 @@ Vec2 Props::getVec2(const char* key, Vec2 def) const {
     }
     return {*x, *y};
 }
-Vec3 Props::getVec3(const char* key, Vec3 def) const {
-    if (!has(key)) return def;
-    const Json& v = _j[key];
-    if (v.is_number()) {
-        if (auto s = realNumber(v)) return {*s, *s, *s};
-        refuse(key, "a number of at most 3.4e38");
-        return def;
-    }
-    // Every element must be a number: a template with ["a", 1] keeps the default.
-    if (!v.is_array() || v.size() < 2 || !v[0].is_number() || !v[1].is_number()) return def;
-    if (v.size() > 2 && !v[2].is_number()) return def;
-    const auto x = realNumber(v[0]), y = realNumber(v[1]);
-    const auto z = v.size() > 2 ? realNumber(v[2]) : std::optional<float>(1.0f);
-    if (!x || !y || !z) {
-        refuse(key, "numbers of at most 3.4e38");
-        return def;
-    }
-    return {*x, *y, *z};
-}
 bool Props::parseColor(const Json& v, Color& out) {
     if (v.is_string()) {
         std::string s = v.get<std::string>();

@@ -35,7 +35,6 @@ public:
     bool getBool(const char* key, bool def = false) const;
     std::string getString(const char* key, const std::string& def = "") const;
     Vec2 getVec2(const char* key, Vec2 def = {}) const;
-    Vec3 getVec3(const char* key, Vec3 def = {}) const;
     Color getColor(const char* key, Color def = {}) const;
     // A sprite named by its address below "Assets/Bundles/" (e.g. "Images/Role/1.png"); the
     // template loader has loaded every sprite its template names before instantiation.

@@ -20,7 +20,7 @@ void SFXMgr::init(eng::Node* location, AudioTable cf) {
     audioCF = std::move(cf);
     _audioSources.clear();
     dynamicSourceDict.clear();
-    musicClipNames().clear();
+    musicClipNames.clear();
     for (int i = 0; i < 3; ++i) addSource();
 }
 
@@ -88,14 +88,15 @@ void SFXMgr::playMusic(TableId sfxid, bool loop, float volume) {
     s->stop();
     eng::Weak<eng::AudioSource> target(s);
     const std::string path = row->path;
-    loader->LoadRes<eng::AudioClipPtr>(row->address, path, [target, path, loop, volume](const eng::AudioClipPtr& clip) {
+    eng::Weak<SFXMgr> self(this);
+    loader->LoadRes<eng::AudioClipPtr>(row->address, path, [self, target, path, loop, volume](const eng::AudioClipPtr& clip) {
         eng::AudioSource* src = target.get();
         if (!src) return;
         if (!clip) {
             eng::Log::error("Failed to load AudioClip from path: " + path);
             return;
         }
-        musicClipNames().insert(clip->name());
+        if (SFXMgr* m = self.get()) m->musicClipNames.insert(clip->name());
         src->setClip(clip);
         src->setLoop(loop);
         src->setVolume(volume);
@@ -131,22 +132,17 @@ void SFXMgr::stopMusic(TableId) {
 }
 
 void SFXMgr::stopAllEffect() {
-    forEachSource([](eng::AudioSource& s, bool dynamic) { if (dynamic || !getIsMusicClip(s.clip())) s.stop(); }, true);
+    forEachSource([this](eng::AudioSource& s, bool dynamic) { if (dynamic || !getIsMusicClip(s.clip())) s.stop(); }, true);
 }
 
 void SFXMgr::stopAllMusic() {
-    forEachSource([](eng::AudioSource& s, bool) { if (getIsMusicClip(s.clip())) s.stop(); }, false);
+    forEachSource([this](eng::AudioSource& s, bool) { if (getIsMusicClip(s.clip())) s.stop(); }, false);
 }
 
-bool SFXMgr::getIsMusicClip(const eng::AudioClipPtr& clip) {
+bool SFXMgr::getIsMusicClip(const eng::AudioClipPtr& clip) const {
     // Music files are named with "Bgm"; our table's music ("bgMain", ...) is not, so a clip
     // that was started as music counts as music too, and stopping the effects spares it.
-    return clip && (clip->name().find("Bgm") != std::string::npos || musicClipNames().count(clip->name()) != 0);
-}
-
-std::set<std::string>& SFXMgr::musicClipNames() {
-    static std::set<std::string> names;
-    return names;
+    return clip && (clip->name().find("Bgm") != std::string::npos || musicClipNames.count(clip->name()) != 0);
 }
 
 void SFXMgr::pauseAllAudio() {
@@ -169,11 +165,6 @@ void SFXMgr::addDynamicSource(const void* target, eng::AudioSource* source, int 
         if (const auto* clip = paramlist.getObject<eng::AudioClipPtr>(0); clip && *clip)
             source->playOneShot(*clip, paramlist.getFloat(1));
     }
-}
-
-void SFXMgr::removeDynamicSourceByTarget(const void* target) {
-    auto it = dynamicSourceDict.find(target);
-    if (it != dynamicSourceDict.end()) it->second.clear();
 }
 
 }  // namespace fw

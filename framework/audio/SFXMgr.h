@@ -32,6 +32,8 @@ public:
 
     std::vector<eng::Weak<eng::AudioSource>> _audioSources;
     std::map<const void*, std::vector<eng::Weak<eng::AudioSource>>> dynamicSourceDict;
+    // Names of the clips played through playMusic since init.
+    std::set<std::string> musicClipNames;
     eng::Weak<eng::Node> playLocation;
     AudioTable audioCF;
 
@@ -46,16 +48,13 @@ public:
     void stopMusic(TableId sfxid);
     void stopAllEffect();
     void stopAllMusic();
-    static bool getIsMusicClip(const eng::AudioClipPtr& clip);
-    // Names of the clips played through playMusic so far.
-    static std::set<std::string>& musicClipNames();
+    bool getIsMusicClip(const eng::AudioClipPtr& clip) const;
     void pauseAllAudio();
     void resumeAllAudio();
 
     // playType 0 plays the source; 1 plays paramlist[0] (an AudioClipPtr object) once at
     // volume paramlist[1]; anything else only registers.
     void addDynamicSource(const void* target, eng::AudioSource* source, int playType, const Args& paramlist = {});
-    void removeDynamicSourceByTarget(const void* target);
 
     eng::AudioSource* FindFreeAudioSource(bool isMusic);
     void LoadAndPlayAudioClip(const std::string& bundleName, const std::string& path, eng::AudioSource* source, bool loop);

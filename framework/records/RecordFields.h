@@ -14,6 +14,7 @@
 //       PALACE_RECORD_FIELDS(MapData, isEquip, type, isGet)
 //   };
 #include "engine/core/JsonDepth.h"
+#include "engine/core/Utf8.h"
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -233,35 +234,6 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
 
 namespace detail {
 
-// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF):
-// the text the JSON library's writer accepts.
-inline bool validUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    auto cont = [&](const unsigned char* q, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return q < end && *q >= lo && *q <= hi;
-    };
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) { ++p; continue; }
-        if (c >= 0xC2 && c <= 0xDF) {
-            if (!cont(p + 1)) return false;
-            p += 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2)) return false;
-            p += 3;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2) || !cont(p + 3)) return false;
-            p += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Appends to a string through a raw cursor: the room is made once per piece, not per byte.
 // The string holds `size()` bytes of text once `finish()` has run.
 class TextOut {
@@ -302,7 +274,7 @@ inline void writeString(TextOut& out, std::string_view s) {
         out.advance(p);
         return;
     }
-    if (!validUtf8(s.substr(i))) {
+    if (!eng::utf8::valid(s.substr(i))) {
         // Let the library report the bad byte exactly as the tree writer always has.
         out.put(Json(std::string(s)).dump());
         return;

@@ -47,12 +47,6 @@ void IView::ScheduleOnce(Delegate<> action, float delayedTime) {
 void IView::Schedule(Delegate<> action, float intervalTime, int count) {
     if (JobScheduler* js = JobScheduler::Instance()) js->schedule(std::move(action), intervalTime, count);
 }
-void IView::ScheduleOnceUnscaleTime(Delegate<> action, float delayedTime) {
-    if (JobScheduler* js = JobScheduler::Instance()) js->scheduleOnceUnscaleTime(std::move(action), delayedTime);
-}
-void IView::ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count) {
-    if (JobScheduler* js = JobScheduler::Instance()) js->scheduleUnscaleTime(std::move(action), intervalTime, count);
-}
 
 void IView::onDestroyed() {
     if (ResLoader* loader = ResLoader::Instance()) {

@@ -71,8 +71,6 @@ public:
 
     void ScheduleOnce(Delegate<> action, float delayedTime);
     void Schedule(Delegate<> action, float intervalTime, int count = -1);
-    void ScheduleOnceUnscaleTime(Delegate<> action, float delayedTime);
-    void ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count = -1);
 
     void onDestroyed() override;
     // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool),

@@ -21,10 +21,6 @@ void ViewMgr::OpenView(TableId uid, TableId fromId, Args list) {
     OpenView(uid, fromId, uiRoot.get(), [] {}, std::move(list));
 }
 
-void ViewMgr::OpenView(TableId uid, TableId fromId, eng::Node* parent, Args list) {
-    OpenView(uid, fromId, parent, [] {}, std::move(list));
-}
-
 void ViewMgr::OpenView(TableId uid, TableId fromId, std::function<void()> callback, Args list) {
     OpenView(uid, fromId, uiRoot.get(), std::move(callback), std::move(list));
 }

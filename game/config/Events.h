@@ -158,6 +158,22 @@ struct BigMapRushTask {
     bool fromGuideReward = false;  // sent by the story-step reward (else by the loading curtain)
 };
 
+// A palace task was bought: its coins are taken and the task is stored done. The scene plays
+// the sweep or the placing over what is already stored.
+struct PalaceTaskDone {
+    static constexpr const char* eventName = EventName::PalaceTaskDone;
+    int taskId = 0;
+    int kind = 0;  // palace::Clean or palace::Place
+};
+
+// A palace story step is stored done with its reward already paid (shown by UIGuideReward).
+struct PalaceStepDone {
+    static constexpr const char* eventName = EventName::PalaceStepDone;
+    int stepId = 0;
+    int coins = 0;
+    int gold = 0;
+};
+
 // A piece of furniture was gained (never sent yet).
 struct GetDiaoXiangWuJian {
     static constexpr const char* eventName = EventName::GETDIAOXIANGWUJIAN;

@@ -7,7 +7,9 @@
 
 #include "framework/records/ILocalData.h"
 #include "framework/events/ObserverMgr.h"
+#include "game/datas/LotteryDataRunData.h"
 #include "game/datas/UserRunData.h"
+#include "game/excel/MapTaskData.h"
 
 struct TalkContent;
 
@@ -125,6 +127,15 @@ public:
     bool SetTrendsCircle(bool val);
     // ---- end of circle posts ----
 
+    // ---- prize wheels (defined in game/datas/UserDataWheels.cpp) ----
+    // The number of the last wheel prize paid into this record (LotteryOwed::seq).
+    int GetWheelPaid() { return GetData().wheelPaid; }
+    // Pays the lottery record's owed prize once, in one save: its gold, coins, background
+    // (owned and equipped) or animal. False, and nothing changed, when that prize was paid
+    // already. Announces nothing: the wheel shows the prize when it comes to rest.
+    bool PayWheelPrize(const LotteryOwed& owed);
+    // ---- end of prize wheels ----
+
     // ---- palace task operations (defined in game/datas/UserDataTasks.cpp) ----
     // The first record of the task, or null.
     TaskRunData* GetTaskDataFormList(int taskID);
@@ -137,10 +148,25 @@ public:
     void SetFinishTaskState(int taskID);
     // Drops the task's records; does not save.
     void DeleteTaskDataFormList(int taskID);
-    // A colour style was confirmed (paid by video or coins): the task is done, the style is the
-    // chosen one, whatever its index, and unlocked. One save.
+    // A colour style was confirmed (paid by video): the task is done, the style is the chosen
+    // one, whatever its index, and unlocked. One save.
     void ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName);
     // ---- end of palace task operations ----
+
+    // ---- palace player actions (game/datas/UserDataTasks.cpp) ----
+    // Each pays and records in one operation (one save) and announces after it: the scene only
+    // animates what is stored, so closing it or ending the game mid-animation loses nothing.
+    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale };
+    // A rubbish or furniture task bought from the list: its coins taken and the task recorded
+    // done, then events::PalaceTaskDone. Short of coins (or done already) changes nothing.
+    PalaceBuy BuyPalaceTask(const MapTaskData& task);
+    // A story step runs: recorded done with its reward (coins and gold) paid, then
+    // events::PalaceStepDone. A step already recorded changes and pays nothing (false).
+    bool RunPalaceStoryStep(const MapTaskData& step);
+    // A style already unlocked chosen again for `price` coins: paid, chosen and recorded done.
+    // False (nothing changed) when short of coins.
+    bool BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price);
+    // ---- end of palace player actions ----
 
 private:
     // Sends the event once the operation's save is done (at once outside an operation).

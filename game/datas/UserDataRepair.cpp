@@ -108,12 +108,12 @@ void UserData::Repair(UserRunData& d, std::vector<std::string>& fixes) {
             if (t.selectStyle < 0 || t.selectStyle > styles) {
                 fixes.push_back("palace task " + num(t.id) + " style " + num(t.selectStyle) + " set to 0");
                 t.selectStyle = 0;
-                t.selectStyleName.clear();
+                t.selectStyleName.reset();
             }
-            if (t.selectStyleName.size() > kMaxNameBytes) {
-                fixes.push_back("palace task " + num(t.id) + " style name of " + num(static_cast<long long>(t.selectStyleName.size())) +
+            if (t.selectStyleName && t.selectStyleName->size() > kMaxNameBytes) {
+                fixes.push_back("palace task " + num(t.id) + " style name of " + num(static_cast<long long>(t.selectStyleName->size())) +
                                 " bytes cleared");
-                t.selectStyleName.clear();
+                t.selectStyleName.reset();
             }
         }
     }

@@ -34,8 +34,9 @@ struct UserRunData {
     bool isPlayStory = false;
     bool rewardDuck = false;
     bool rewardLion = false;
+    int wheelPaid = 0;  // the last wheel prize paid (LotteryData's owed.seq)
 
     PALACE_RECORD_FIELDS(UserRunData, gold, coinNum, playerLevel, IsFollowDouyin, isGetSideBoard, finishTaskList, RoleList,
                          FriendArray, recollList, loginDate, mapData, signData, friendData, TrendsCircle, ShangciAward,
-                         videoRewardMap, isPlayStory, rewardDuck, rewardLion)
+                         videoRewardMap, isPlayStory, rewardDuck, rewardLion, wheelPaid)
 };

@@ -52,15 +52,26 @@ TEST(DesktopOptions, BadFormsSayWhatIsWrong) {
     const struct { std::vector<std::string> words; const char* says; } cases[] = {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--fps=fast"}, "--fps: expected 1 to 1000"},
-        {{"--frobnicate=1"}, "--frobnicate takes no value"},
+        {{"--frobnicate=1"}, "unknown option --frobnicate"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"stray"}, "unknown argument: stray"},
         {{"--assets"}, "--assets needs a value"},
+        // The next option is no value: the folder was left out.
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        // An empty folder name is a mistake, never the default folder.
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+        {{"--data-dir="}, "--data-dir needs a value, not an empty text"},
+        {{"--clock", "noon"}, "--clock: not an ISO-8601 date and time: noon"},
+        {{"--ads", "real"}, "--ads: expected simulated or desktop, got real"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(parse(c.words, error)) << c.says;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    EXPECT_NE(std::string(usageText()).find("--version"), std::string::npos);
+    // Every option is in the help, with its value's name.
+    for (const char* line : {"  --data-dir DIR ", "  --clock ISO-8601 ", "  --ads simulated ", "  --version ", "  --help, -h "})
+        EXPECT_NE(std::string(usageText()).find(line), std::string::npos) << line << "\n" << usageText();
 }
 
 TEST(DesktopLogFiles, KeepsTheLastRunsAndBoundsEachFile) {

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "framework/records/RecordFields.h"
 #include "game/definitions/PavilionDefinition.h"
 #include "game/definitions/TitleDefinition.h"
@@ -123,15 +124,15 @@ void checkAsset(const fs::path& assets, const std::string& address, const std::s
 
 int main(int argc, char** argv) {
     fs::path content = "content/data", assets;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--content" && i + 1 < argc) content = argv[++i];
-        else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
-        else {
-            std::cerr << "usage: palace-lint [--content DIR] [--assets DIR]\n";
-            return 2;
-        }
-    }
+    const std::vector<eng::CommandOption> options = {
+        {"--content", "", "DIR", "the content's data folder (default content/data)",
+         eng::keepIn(content)},
+        {"--assets", "", "DIR", "the built asset folder, to check that every named asset is there",
+         eng::keepIn(assets)},
+    };
+    if (const auto status = eng::readToolCommandLine("palace-lint", "usage: palace-lint [--content DIR] [--assets DIR]\n", argc,
+                                                     argv, 1, options))
+        return *status;
 
     TextStringData texts;
     std::set<int> textIds;

@@ -143,10 +143,10 @@ TEST_F(SFXMgrTest, PauseAndResumeReachPoolAndRegisteredSources) {
 }
 
 TEST_F(SFXMgrTest, MusicClipsAreThoseNamedBgm) {
-    EXPECT_TRUE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("mainBgm", 1)));
-    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("bgMain", 1)));
-    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(std::make_shared<eng::AudioClip>("mainbgm", 1)));
-    EXPECT_FALSE(fw::SFXMgr::getIsMusicClip(nullptr));
+    EXPECT_TRUE(sfx->getIsMusicClip(std::make_shared<eng::AudioClip>("mainBgm", 1)));
+    EXPECT_FALSE(sfx->getIsMusicClip(std::make_shared<eng::AudioClip>("bgMain", 1)));
+    EXPECT_FALSE(sfx->getIsMusicClip(std::make_shared<eng::AudioClip>("mainbgm", 1)));
+    EXPECT_FALSE(sfx->getIsMusicClip(nullptr));
 }
 
 // The table's music files carry no "Bgm": started as music they still count as music, so

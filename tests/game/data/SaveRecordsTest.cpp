@@ -212,7 +212,7 @@ TEST_F(SaveRecords, ChangesInAnOperationAreStoredOnceAtItsEnd) {
     u.GetData().gold = 10;
     ASSERT_TRUE(u.SaveData());
     auto storedGold = [&] {
-        auto text = _store.findString("UserData");
+        auto text = _store->findString("UserData");
         return text ? nlohmann::json::parse(*text).at("gold").get<int>() : -1;
     };
     int goldSeenByAnnouncement = -1;
@@ -229,7 +229,7 @@ TEST_F(SaveRecords, ChangesInAnOperationAreStoredOnceAtItsEnd) {
     EXPECT_EQ(goldSeenByAnnouncement, 8) << "an announcement sees the stored record";
     EXPECT_FALSE(u.savePending());
     // An operation with no change writes nothing.
-    _store.setString("UserData", "{\"gold\": 3}");
+    _store->setString("UserData", "{\"gold\": 3}");
     u.operation([] {});
     EXPECT_EQ(storedGold(), 3);
 

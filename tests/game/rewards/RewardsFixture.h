@@ -24,46 +24,27 @@
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/GameComponents.h"
 #include "tests/framework/ui/UiFixture.h"
+#include "tests/support/GameWorld.h"
 
 namespace rewardtest {
 
 class RewardsFixture : public uitest::UiFixture {
 protected:
     // 2024-03-07 10:00:00 UTC, 18:00 in the game's UTC+8.
-    static constexpr std::int64_t kStartMs = 1709805600000LL;
+    static constexpr std::int64_t kStartMs = testworld::kStartMs;
 
     void SetUp() override {
         UiFixture::SetUp();
-        auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
-        clockPtr = clock.get();
-        eng::Clock::install(std::move(clock));
-        registerGameComponents();
+        clockPtr = world->clock;
         eng::installLayout();
         fw::LanguageUtils::currentLan = "zh-Hans";
-        data = DataMgr::Create();
         TextStringData texts;
         // Each text says its id ("文14"), so a test can tell which one a label shows.
         for (int i = 1; i <= 240; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i)});
-        data->setRecords(GameData{}, texts, MapTaskGameData{});
-        save = UserSaveUtil::Create();
-        ASSERT_TRUE(save->InitSaveLocalData());
-        vm = fw::ViewMgr::Create();
-        vm->init(uiRoot, nullptr, nullptr, VIEWCF());
+        std::tie(data, save, vm) = testworld::startGame(*world, GameData{}, texts);
         sfx = fw::SFXMgr::Create();
         sfx->init(uiRoot, AudioCF());
         eng::AudioBackend::current().clearPlayed();
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-    }
-
-    void copyTemplate(const std::string& name) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        ASSERT_FALSE(ss.str().empty()) << name;
-        writeAsset("Assets/Bundles/Templates/" + name + ".json", ss.str());
     }
     // Opens a view and runs frames until it is open.
     template <class V>
