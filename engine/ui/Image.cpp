@@ -17,7 +17,7 @@ Vec2 uvOf(const Rect& rect, Vec2 p) {
 }
 
 int originFromJson(const Json& v, Image::FillMethod m) {
-    if (v.is_number()) return v.get<int>();
+    if (v.is_number()) return Props::wholeNumber(v).value_or(0);
     if (!v.is_string()) return 0;
     const std::string s = v.get<std::string>();
     if (m == Image::FillMethod::Radial360) {

@@ -1,7 +1,9 @@
 #pragma once
 // Base of the save records: one payload in memory, stored whole as JSON text under one
-// settings key after every change. A stored text that does not parse is never thrown away: it
-// is kept under "<key>.damaged.<unix seconds>", one line is logged, and a new record starts.
+// settings key after every change. A stored text that loading changes is never thrown away: a
+// text that does not parse, a member of the wrong type or out of range, or a value the record's
+// repair mends, keeps the original under "<key>.damaged.<unix seconds>" before anything is
+// written over it; one line is logged and the player is told once.
 #include <functional>
 #include <type_traits>
 #include <memory>
@@ -24,9 +26,14 @@ public:
 
 class LocalDataStore {
 public:
-    // A write that failed is logged each time; the player is told once per run through this
-    // notice (the game shows a toast), and play goes on in memory.
-    static void setWriteFailureNotice(std::function<void()> notice);
+    // A write that failed is logged each time; the player is told once per failure streak
+    // through `failed` (the game shows a toast), and play goes on in memory. The next change
+    // tries again; the first write that succeeds after a streak calls `recovered`.
+    static void setWriteFailureNotice(std::function<void()> failed, std::function<void()> recovered = {});
+    // A record that loading changed (repaired, or damaged and started anew, its original kept)
+    // is told to the player once per run through this notice.
+    static void setRepairNotice(std::function<void()> notice);
+    static void noticeRepaired();
     // Writes `text` for `record`; when it fails the record is remembered, and the next write that
     // succeeds stores every remembered record again, so nothing of the run is lost.
     static bool writeRecord(IUnsavedRecord* record, const std::string& key, const std::string& text);
@@ -75,12 +82,9 @@ public:
             if (rec::readText(*text, loaded, notes, &error)) {
                 _data = std::make_unique<T>(std::move(loaded));
                 isNew = false;
-                if (!notes.empty()) {
-                    std::string all;
-                    for (const auto& n : notes) all += (all.empty() ? "" : "; ") + n;
-                    eng::Log::warning("Save record " + saveKey() + " loaded with defaults for: " + all);
-                }
-                std::vector<std::string> fixes;
+                // A member the mapper could not take (a text where a number is, a number out of
+                // range) is a change like any repair: the original is kept before it is replaced.
+                std::vector<std::string> fixes(notes.begin(), notes.end());
                 Repair(*_data, fixes);
                 if (!fixes.empty()) repaired = keptRepaired(fixes, LocalDataStore::keepDamaged(saveKey(), *text));
             } else {
@@ -167,6 +171,7 @@ private:
     bool keptRepaired(const std::vector<std::string>& fixes, const std::optional<std::string>& backup) {
         std::string all;
         for (const auto& f : fixes) all += (all.empty() ? "" : "; ") + f;
+        LocalDataStore::noticeRepaired();
         if (!backup) {
             _saveBlocked = true;
             eng::Log::error("Save record " + saveKey() + " repaired in memory (" + all +
@@ -180,6 +185,7 @@ private:
     // A damaged stored record starts a new one only once its copy is safe under `backup`.
     // True when the damaged record was copied aside (and may be written over).
     bool keepAside(const std::string& error, const std::optional<std::string>& backup) {
+        LocalDataStore::noticeRepaired();
         if (backup) {
             eng::Log::error("Save record " + saveKey() + " is damaged (" + error + "); kept it as " + *backup +
                             " and started a new record");

@@ -4,7 +4,8 @@
 // reads and writes any such record as ordered JSON:
 //   - members are written in declaration order, named as the fields;
 //   - reading keeps the struct's default for a missing member, skips unknown members, and keeps
-//     the default (with a note) for a member of the wrong JSON type;
+//     the default (with a note naming the member and the value) for a member of the wrong JSON
+//     type or a number outside the member's range, which is refused, never converted;
 //   - nested records, std::vector, std::array, std::optional (null), string-keyed ordered maps
 //     and RecordDateTime ("MM/dd/yyyy HH:mm:ss") are supported.
 //
@@ -16,6 +17,7 @@
 #include "engine/core/Utf8.h"
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -87,8 +89,20 @@ template <class T> bool fromJson(const Json& j, T& out, Notes& notes, const std:
 
 namespace detail {
 
+// The value as the note shows it: short, whatever its size (a damaged record may hold 20 MB).
+inline std::string preview(const Json& j) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s.size() > 24) return "a text of " + std::to_string(s.size()) + " bytes";
+    } else if (j.is_array() || j.is_object()) {
+        return std::string(j.is_array() ? "an array" : "an object") + " of " + std::to_string(j.size());
+    }
+    std::string d = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return d.size() > 40 ? d.substr(0, 40) + "..." : d;
+}
+
 inline void note(Notes& notes, const std::string& where, const char* expected, const Json& j) {
-    notes.push_back(where + ": expected " + expected + ", found " + j.type_name() + "; default kept");
+    notes.push_back(where + ": expected " + expected + ", found " + j.type_name() + " " + preview(j) + "; default kept");
 }
 
 template <class I>
@@ -105,7 +119,8 @@ bool readInteger(const Json& j, I& out, Notes& notes, const std::string& where) 
                 return true;
             }
         }
-        notes.push_back(where + ": number out of range; default kept");
+        notes.push_back(where + ": number " + j.dump() + " out of range " + std::to_string(std::numeric_limits<I>::min()) + ".." +
+                        std::to_string(std::numeric_limits<I>::max()) + "; default kept");
         return false;
     }
     note(notes, where, "an integer", j);
@@ -165,7 +180,13 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
             return detail::readInteger(j, out, notes, where);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) { detail::note(notes, where, "a number", j); return false; }
-            out = j.get<T>();
+            // Checked before converting: a double beyond the member's range has no value in it.
+            const double d = j.get<double>();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                notes.push_back(where + ": number " + j.dump() + " out of range; default kept");
+                return false;
+            }
+            out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) { detail::note(notes, where, "a string", j); return false; }

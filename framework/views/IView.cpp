@@ -66,7 +66,7 @@ void IView::readProps(const eng::Props& p) {
     if (p.has("popAni")) {
         const auto& v = p.json()["popAni"];
         if (v.is_number_integer()) {
-            const int n = v.get<int>();
+            const int n = eng::Props::wholeNumber(v).value_or(-1);
             if (n >= 0 && n <= 2) popAni = static_cast<PopAni>(n);
         } else if (v.is_string()) {
             const std::string s = v.get<std::string>();

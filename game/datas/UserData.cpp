@@ -9,6 +9,7 @@
 #include "game/config/Config.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"
+#include "game/datas/SaturatingSum.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void UserData::InitData(bool isNew) {
 }
 
 void UserData::AddGold(int totalAwardNum) {
-    GetData().gold += totalAwardNum;
+    GetData().gold = sums::add(GetData().gold, totalAwardNum);
     SaveData();
     send(events::UserGoldChanged{true, totalAwardNum, false});
 }
@@ -64,7 +65,7 @@ bool UserData::ConsumeGold(int num) {
 }
 
 void UserData::AddCoin(int totalAwardNum) {
-    GetData().coinNum += totalAwardNum;
+    GetData().coinNum = sums::add(GetData().coinNum, totalAwardNum);
     SaveData();
     send(events::UserGoldChanged{true, totalAwardNum, true});
 }

@@ -2,7 +2,9 @@
 #include "framework/time/TimeUtils.h"
 #include "game/config/Events.h"
 #include "game/datas/ChatRules.h"
+#include "game/datas/RewardRules.h"
 #include "game/datas/UserData.h"
+#include "game/mgr/DataMgr.h"
 
 void UserData::AddFriendTalk(int RoleId, int talk_id) {
     auto& list = GetData().friendData.FriendList;
@@ -31,22 +33,45 @@ FriendTalk* UserData::GetFriendTalkByIndex(int index) {
     return &list[static_cast<std::size_t>(index)];
 }
 
-void UserData::FriendLikeRecord(int index) {
+namespace {
+::TalkRecord& answerOf(FriendTalk& post) {
+    if (!post.TalkRecord) post.TalkRecord = ::TalkRecord{0, chat::kPostNotAnswered, 0, 0, false};
+    return *post.TalkRecord;
+}
+}  // namespace
+
+// The flag and its gold are one change with one save: no stored state has the post liked and
+// the gold missing, or the gold paid and the post still open to a second like.
+bool UserData::FriendLikeRecord(int index) {
     FriendTalk* post = GetFriendTalkByIndex(index);
-    if (!post) return;
-    if (!post->TalkRecord) post->TalkRecord = ::TalkRecord{0, chat::kPostNotAnswered, 0, 0, false};
-    if (post->TalkRecord->give_me) return;
-    post->TalkRecord->give_me = true;
-    SaveData();
+    if (!post || (post->TalkRecord && post->TalkRecord->give_me)) return false;
+    operation([&] {
+        ::TalkRecord& rec = answerOf(*post);
+        rec.give_me = true;
+        AddGold(rewards::kPostGold);
+        send(events::UpdateFriendTalk{index, true, rec.Choose, false});
+        SaveData();
+    });
+    return true;
 }
 
-void UserData::FriendReplayRecord(int index, int choose) {
+bool UserData::FriendReplayRecord(int index, int choose) {
     FriendTalk* post = GetFriendTalkByIndex(index);
-    if (!post || choose < 0 || choose >= chat::kPostNotAnswered) return;
-    if (!post->TalkRecord) post->TalkRecord = ::TalkRecord{0, chat::kPostNotAnswered, 0, 0, false};
-    if (post->TalkRecord->Choose != chat::kPostNotAnswered) return;
-    post->TalkRecord->Choose = choose;
-    SaveData();
+    if (!post || choose < 0 || choose >= chat::kPostNotAnswered) return false;
+    if (post->TalkRecord && post->TalkRecord->Choose != chat::kPostNotAnswered) return false;
+    DataMgr* dm = DataMgr::Instance();
+    if (dm && dm->isLoaded()) {
+        const FriendTalkList* c = dm->getRoleFriendTalkByIndex(post->RoleId, post->Talk_id, post->TalkRecord ? post->TalkRecord->Index : 0);
+        if (!c || static_cast<std::size_t>(choose) >= c->choose_list.size()) return false;
+    }
+    operation([&] {
+        ::TalkRecord& rec = answerOf(*post);
+        rec.Choose = choose;
+        AddGold(rewards::kPostGold);
+        send(events::UpdateFriendTalk{index, rec.give_me, choose, true});
+        SaveData();
+    });
+    return true;
 }
 
 void UserData::SetFriendTalkNum(int num) {

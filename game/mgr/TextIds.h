@@ -4,6 +4,8 @@
 struct TextIds {
     // Texts code shows by name.
     static constexpr int musicLabel = 287, voiceLinePreview = 295, diskFull = 298;
+    // Saving works again after a full disk; a damaged save was mended with its original kept.
+    static constexpr int savedAgain = 314, saveRepaired = 315;
     static constexpr int firstDemoLine = 299, lastDemoLine = 304;  // the engine demo's rotating lines
     // How long ago a circle post was made: "{0}天前", "{0}小时前", "{0}分钟前", "{0}秒前".
     static constexpr int daysAgo = 305, hoursAgo = 306, minutesAgo = 307, secondsAgo = 308;
@@ -21,7 +23,7 @@ struct TextIds {
     static constexpr int firstNamePart = 155, lastNamePart = 220;
     static constexpr int alsoUsed[] = {11, 22, 50, 58, 116, 133, 139, 141, 142, 144, 145, 146, 149, 150, 152,
                                        221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260,
-                                       musicLabel, voiceLinePreview, diskFull, firstDemoLine, 300, 301, 302, 303,
+                                       musicLabel, voiceLinePreview, diskFull, savedAgain, saveRepaired, firstDemoLine, 300, 301, 302, 303,
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
                                        adSecondsLeft, noAd,
                                        // named by the templates ("textId"); the unit test TemplateTextIds

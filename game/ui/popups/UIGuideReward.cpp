@@ -7,7 +7,6 @@
 #include "framework/audio/SFXMgr.h"
 #include "game/config/Events.h"
 #include "game/config/SFXID.h"
-#include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"
 
@@ -45,14 +44,10 @@ void UIGuideReward::onFirstShown() {
 }
 
 void UIGuideReward::OnClickConfirm(eng::Node*) {
-    // A second press while the popup animates out must not pay twice.
-    if (_paid) return;
-    _paid = true;
-    auto* save = UserSaveUtil::Instance();
-    if (UserData* u = save ? save->GetUserData() : nullptr) {
-        u->AddGold(_gold);
-        u->AddCoin(_coin);
-    }
+    // The reward was paid with its story step (UserData::RunPalaceStoryStep); confirming only
+    // moves the palace on, once.
+    if (_confirmed) return;
+    _confirmed = true;
     NotifyObserver(events::BigMapRushTask{true});
     NotifyObserver(events::PlayerGoldAni{});
     CloseView();

@@ -91,7 +91,7 @@ protected:
         eng::installLayout();
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
         TextStringData texts;
-        for (int i = 1; i <= 320; ++i) {
+        for (int i = 1; i <= 340; ++i) {
             const std::string zh = i == 33 ? "本段对话已经结束了" : i == 312 ? "{0} {1} 后来信" : "文" + std::to_string(i);
             texts.TextString.push_back(TextString{i, zh, zh + "繁"});
         }

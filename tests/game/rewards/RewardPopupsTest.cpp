@@ -58,7 +58,9 @@ TEST_F(RewardPopupsTest, GetItemWithoutCallbackOrKnownIdShowsNothingAndCloses) {
     EXPECT_FALSE(isOpen(VID::GetItem));
 }
 
-TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
+// The popup shows a story step's reward that its step has already paid: confirming pays nothing
+// more and tells the palace once.
+TEST_F(RewardPopupsTest, GuideRewardShowsWhatWasPaidAndTellsThePalaceOnce) {
     auto& rush = listen<events::BigMapRushTask>();
     auto& ani = listen<events::PlayerGoldAni>();
     const int gold = user().GetGold(), coin = user().GetCoin();
@@ -69,8 +71,8 @@ TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
     EXPECT_EQ(textAt(v->goldlabel.get()), "x5");
     click(v->confirmBtn.get());
     click(v->confirmBtn.get());
-    EXPECT_EQ(user().GetGold(), gold + 5);
-    EXPECT_EQ(user().GetCoin(), coin + 30);
+    EXPECT_EQ(user().GetGold(), gold);
+    EXPECT_EQ(user().GetCoin(), coin);
     ASSERT_EQ(rush.size(), 1u);
     EXPECT_TRUE(rush[0].fromGuideReward);
     EXPECT_EQ(ani.size(), 1u);
