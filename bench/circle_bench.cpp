@@ -4,34 +4,21 @@
 
 #include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
-#include <random>
-#include <sstream>
 
-#include "engine/assets/AssetStore.h"
 #include "engine/core/Canvas.h"
-#include "engine/core/Clock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/prefs/SettingsStore.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Layout.h"
-#include "framework/assets/ResLoader.h"
-#include "framework/core/IManagerBase.h"
 #include "framework/events/ObserverMgr.h"
-#include "framework/jobs/JobScheduler.h"
-#include "framework/records/CacheUtils.h"
 #include "framework/views/ViewMgr.h"
 #include "game/config/VID.h"
-#include "game/config/VIEWCF.h"
 #include "game/datas/ChatRules.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/UserSaveUtil.h"
-#include "game/ui/GameComponents.h"
 #include "game/ui/circle/PalaceCircle.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -60,36 +47,15 @@ GameData benchConfig() {
 
 class CircleWorld {
 public:
-    explicit CircleWorld(int posts) {
-        std::random_device rd;
-        _dir = std::filesystem::temp_directory_path() / ("palace-circle-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(_dir);
-        eng::World::get().clear();
-        eng::Time::reset();
-        eng::Clock::install(std::make_unique<eng::VirtualClock>(1709805600000LL, 8 * 60));
-        _assets = std::make_unique<eng::AssetStore>(_dir.string());
-        _assets->install();
-        _assets->setWaitEachFrame(true);
-        fw::ResLoader::setStore(_assets.get());
+    explicit CircleWorld(int posts) : _world(testworld::withViews()) {
         for (const char* n : {"PalaceCircle", "circle/TalkItem", "circle/ChooseFrame", "circle/CommentLine", "circle/SelectBtn"})
-            copyTemplate(n);
-        _settings.open((_dir / "data").string());
-        fw::CacheUtils::setStore(&_settings);
-        eng::TweenManager::install();
+            _world.copyTemplate(n);
         eng::installLayout();
-        fw::ObserverMgr::Create();
-        fw::JobScheduler::Create();
-        fw::ResLoader::Create();
-        registerGameComponents();
-        _ui = eng::Node::create("UIRoot");
-        _ui->markPersistent();
-        _ui->addComponent<eng::Canvas>();
-        _ui->addComponent<eng::CanvasScaler>();
+        // The game's root: a canvas scaled to the design.
+        _world.uiRoot->addComponent<eng::Canvas>();
+        _world.uiRoot->addComponent<eng::CanvasScaler>();
         eng::World::get().fitRootCanvases();
-        DataMgr::Create()->setRecords(benchConfig(), TextStringData{}, MapTaskGameData{});
-        _save = UserSaveUtil::Create();
-        _save->InitSaveLocalData();
-        fw::ViewMgr::Create()->init(_ui, nullptr, nullptr, VIEWCF());
+        _save = std::get<UserSaveUtil*>(testworld::startGame(_world, benchConfig(), TextStringData{}));
         auto& list = _save->GetUserData()->GetFriendTalkList();
         for (int i = 0; i < posts; ++i) {
             FriendTalk p;
@@ -99,32 +65,9 @@ public:
             list.push_back(p);
         }
     }
-    ~CircleWorld() {
-        fw::IManagerBase::terminateAll();
-        eng::TweenManager::get().clear();
-        eng::World::get().clear();
-        fw::CacheUtils::setStore(nullptr);
-        _settings.close();
-        fw::ResLoader::setStore(nullptr);
-        _assets.reset();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
 
 private:
-    void copyTemplate(const std::string& name) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const auto file = _dir / ("Assets/Bundles/Templates/" + name + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << ss.str();
-    }
-    std::filesystem::path _dir;
-    std::unique_ptr<eng::AssetStore> _assets;
-    eng::SettingsStore _settings;
-    eng::Node* _ui = nullptr;
+    testworld::TestWorld _world;
     UserSaveUtil* _save = nullptr;
 };
 
