@@ -240,6 +240,9 @@
       Module.wasmBinary = wasm;
       Module.getPreloadedPackage = (name) => (name.endsWith('palace.data') ? data : null);
       if (script) {
+        // A scenario plays headless inside the page: nothing of the page is drawn meanwhile (a
+        // busy page would only compete with the run for the processor).
+        $('stage').style.display = 'none';
         const text = await (await fetch('scenarios/' + encodeURIComponent(script) + '.scenario')).text();
         Module.arguments = ['--lang=zh-CN', '--assets=/assets', '--data-dir=/work/data', '--script=/scenarios/' + script + '.scenario'];
         if (params.get('seed')) Module.arguments.push('--seed=' + params.get('seed'));
