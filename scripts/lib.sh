@@ -77,4 +77,6 @@ ctest_all() {
 
 # The browser build and its tests (scripts/web, the web part of scripts/test): Debian's emscripten,
 # the icons' renderer, the PNG recompressor, Node and npm for the test driver, and the browser the tests drive.
-WEB_APP_PACKAGES=(emscripten node-acorn librsvg2-bin optipng python3 nodejs npm chromium)
+WEB_APP_PACKAGES=(emscripten node-acorn librsvg2-bin optipng python3 nodejs chromium)
+# Debian's npm, unless the machine's Node brings its own (a Node that is not Debian's conflicts with it).
+command -v npm >/dev/null 2>&1 || WEB_APP_PACKAGES+=(npm)
