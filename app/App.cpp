@@ -322,11 +322,11 @@ int App::runHeadless() {
     if (_options.script.empty()) {
         // Plain headless run: a minute of game time, then exit (smoke check for the boot).
         runFor(60);
-        return fatalStatus();
+        return _fatalStatus;
     }
     const int status = _runner->runFile(_options.script);
     if (status != 0) std::fprintf(stderr, "%s\n", _runner->lastError().c_str());
-    const int fatal = fatalStatus();
+    const int fatal = _fatalStatus;
     return status != 0 ? status : fatal;
 }
 
@@ -366,7 +366,7 @@ int App::runWindow() {
     }
     rememberWindow();
     gameQuit();
-    return fatalStatus();
+    return _fatalStatus;
 }
 
 }  // namespace app

@@ -38,6 +38,8 @@ public:
     bool nodeText(eng::Node* node, std::string& text) override;
 
     ScenarioRunner& runner() { return *_runner; }
+    // The run ends with this status whatever else happens (2: a data file could not be used).
+    void stopWithStatus(int status) { _fatalStatus = status; }
     const Options& options() const { return _options; }
 
 private:
@@ -64,7 +66,8 @@ private:
     WindowRect _windowed;  // place and size out of full screen
     std::string _shownTitle;
     DataFolderLock _lock;
-    std::unique_ptr<eng::RenderBackend> _shotRenderer;  // headless frames, made on the first shot
+    std::unique_ptr<eng::RenderBackend> _shotRenderer;
+    int _fatalStatus = 0;  // headless frames, made on the first shot
 };
 
 }  // namespace app

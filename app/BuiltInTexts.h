@@ -21,6 +21,11 @@ inline constexpr BuiltInText kDataFailure{
     "游戏数据无法读取，游戏已停止。\n\n文件：{0}\n原因：{1}\n\n请重新安装游戏，或联系我们。",
     "遊戲資料無法讀取，遊戲已停止。\n\n檔案：{0}\n原因：{1}\n\n請重新安裝遊戲，或聯絡我們。"};
 
-inline constexpr const BuiltInText* kBuiltInTexts[] = {&kGameName, &kDataFailure};
+// An error nothing else caught ended the game (app/LastResort.h); "{0}" is the reason.
+inline constexpr BuiltInText kUnexpectedError{
+    "游戏遇到意外错误，已停止。\n\n原因：{0}\n\n详情已写入日志文件。请重新启动游戏；如果再次出现，请联系我们。",
+    "遊戲遇到意外錯誤，已停止。\n\n原因：{0}\n\n詳情已寫入日誌檔案。請重新啟動遊戲；如果再次出現，請聯絡我們。"};
+
+inline constexpr const BuiltInText* kBuiltInTexts[] = {&kGameName, &kDataFailure, &kUnexpectedError};
 
 }  // namespace app

@@ -9,14 +9,10 @@
 #include "engine/core/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Placeholders.h"
 
 namespace app {
-namespace {
-int gFatal = 0;
-}  // namespace
-
 void stopOnDataFailure(bool headless, const std::string& file, const std::string& reason) {
-    gFatal = 2;
     std::fprintf(stderr, "palace: the data file %s cannot be used: %s\n", file.c_str(), reason.c_str());
     if (headless) {
         std::fflush(stderr);
@@ -36,16 +32,11 @@ void stopOnDataFailure(bool headless, const std::string& file, const std::string
     label->sizeDelta = {-120, -400};
     auto* t = label->addComponent<eng::Text>();
     // The text table may be the very file that failed: the message is built in, in both scripts.
-    std::string message = kDataFailure.shown();
-    message.replace(message.find("{0}"), 3, file);
-    message.replace(message.find("{1}"), 3, reason);
-    t->text = message;
+    t->text = fw::fillPlaces(kDataFailure.shown(), {file, reason});
     t->fontSize = 30;
     t->wrap = true;
     t->color = eng::Color::fromHex(0x2B2B2B);
     t->alignment = eng::Text::Alignment::MiddleCenter;
 }
-
-int dataFailureStatus() { return gFatal; }
 
 }  // namespace app

@@ -6,7 +6,5 @@
 namespace app {
 
 void stopOnDataFailure(bool headless, const std::string& file, const std::string& reason);
-// 0, or 2 once the game has stopped on a data file.
-int dataFailureStatus();
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,11 +16,13 @@ DataFolderLock::~DataFolderLock() { release(); }
 bool DataFolderLock::acquire(const std::string& dataDir, std::string& error) {
     release();
     const std::string path = (std::filesystem::path(dataDir) / "palace.lock").string();
-    _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // The player's alone, as the rest of the data folder.
+    _fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (_fd < 0) {
         error = "cannot make the lock file " + path + ": " + std::strerror(errno);
         return false;
     }
+    ::fchmod(_fd, 0600);  // a lock file an earlier version made 0644
     if (::flock(_fd, LOCK_EX | LOCK_NB) != 0) {
         const bool busy = errno == EWOULDBLOCK;
         error = busy ? "another game is already running on the data folder " + dataDir

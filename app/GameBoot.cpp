@@ -17,6 +17,7 @@
 #include "framework/views/ViewMgr.h"
 #include "framework/text/LanguageUtils.h"
 #include "framework/effects/LoadingAnimation.h"
+#include "framework/ads/AdsUtils.h"
 #include "framework/ads/SimulatedAdScreen.h"
 #include "game/mgr/TextIds.h"
 #include "game/ui/GameComponents.h"
@@ -35,7 +36,8 @@ void installGameSystems() {
 
 void registerGameScenes(App& app) {
     const bool headless = app.options().headless;
-    Load::onDataFailure = [headless](const std::string& file, const std::string& reason) {
+    Load::onDataFailure = [&app, headless](const std::string& file, const std::string& reason) {
+        app.stopWithStatus(2);
         stopOnDataFailure(headless, file, reason);
     };
     // A restart boots again; the components stay registered from the first boot.
@@ -51,6 +53,7 @@ void registerGameScenes(App& app) {
     fw::SimulatedAdScreen::titleTextId = TextIds::adTitle;
     fw::SimulatedAdScreen::closableTextId = TextIds::adClosable;
     fw::SimulatedAdScreen::secondsTextId = TextIds::adSecondsLeft;
+    fw::AdsUtils::noAdTextId = TextIds::noAd;
     fw::LoadingAnimation::isTraditional = [] { return fw::LanguageUtils::currentLan == "zh-Hant"; };
     // The home page closes the story instead of lifting the loading cover on a story launch.
     HomePage::startedWithStory = [] { return Main::Instance && Main::Instance->hasStory; };
@@ -100,8 +103,6 @@ int runQuery(const Options& options) {
     std::printf("%s\n", text->c_str());
     return 0;
 }
-
-int fatalStatus() { return dataFailureStatus(); }
 
 void gameQuit() { fw::IManagerBase::appQuitAll(); }
 

@@ -22,8 +22,6 @@ eng::Node* gameUiRoot();
 void addGameCommands(App& app, ScenarioRunner& runner);
 // --analytics and --print-record: read the data folder, print, return the exit status.
 int runQuery(const Options& options);
-// 0, or 2 when the game stopped because a data file could not be used.
-int fatalStatus();
 void gameQuit();
 
 }  // namespace app

@@ -1,7 +1,11 @@
 // palace: the game in a window, or headless on virtual time, or a scenario run.
+#include <SDL.h>
+
 #include <cstdio>
 
 #include "app/App.h"
+#include "app/BuiltInTexts.h"
+#include "app/LastResort.h"
 #include "app/Options.h"
 
 int main(int argc, char** argv) {
@@ -11,6 +15,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "palace: %s\n%s", error.c_str(), app::usageText());
         return 2;
     }
+    const bool window = !options->headless;
+    // The game is still alive when the catch runs, so its log file takes the line; it closes
+    // after, as on any other end.
     app::App game(std::move(*options));
-    return game.run();
+    return app::runToTheEnd([&game] { return game.run(); },
+                            [window](const std::string& message) {
+                                if (window)
+                                    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, app::kGameName.shown(),
+                                                             message.c_str(), nullptr);
+                            });
 }

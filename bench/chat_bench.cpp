@@ -26,6 +26,7 @@
 #include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
 #include "framework/assets/ResLoader.h"
+#include "tests/support/TestWorld.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/records/CacheUtils.h"
 #include "game/config/RoleState.h"
@@ -65,28 +66,11 @@ GameData benchConfig() {
 
 class ChatWorld {
 public:
-    explicit ChatWorld(int records) {
-        std::random_device rd;
-        _dir = std::filesystem::temp_directory_path() / ("palace-chat-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(_dir);
-        eng::World::get().clear();
-        eng::Time::reset();
-        eng::Clock::install(std::make_unique<eng::VirtualClock>(1709805600000LL, 8 * 60));
-        _assets = std::make_unique<eng::AssetStore>(_dir.string());
-        _assets->install();
-        _assets->setWaitEachFrame(true);
-        fw::ResLoader::setStore(_assets.get());
-        for (const char* n : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(n);
-        _settings.open((_dir / "data").string());
-        fw::CacheUtils::setStore(&_settings);
-        eng::TweenManager::install();
+    explicit ChatWorld(int records) : _world(testworld::withViews()) {
+        for (const char* n : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) _world.copyTemplate(n);
         eng::installLayout();
-        fw::ObserverMgr::Create();
-        fw::JobScheduler::Create();
-        fw::ResLoader::Create();
         registerGameComponents();
-        _ui = eng::Node::create("UIRoot");
-        _ui->markPersistent();
+        _ui = _world.uiRoot;
         // The game's root: a canvas scaled to the 750 x 1334 design.
         _ui->addComponent<eng::Canvas>();
         _ui->addComponent<eng::CanvasScaler>();
@@ -113,37 +97,15 @@ public:
         u.GetCharaById(3)->State = RoleState::STATE_WAIT;
         u.SaveData();
     }
-    ~ChatWorld() {
-        fw::IManagerBase::terminateAll();
-        eng::TweenManager::get().clear();
-        eng::World::get().clear();
-        fw::CacheUtils::setStore(nullptr);
-        _settings.close();
-        fw::ResLoader::setStore(nullptr);
-        _assets.reset();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
     UserData& user() { return *_save->GetUserData(); }
     // As at a fresh launch: the store is opened again, so the next save starts its log anew.
     void reopenStore() {
-        _settings.close();
-        _settings.open((_dir / "data").string());
+        _world.settings->close();
+        _world.settings->open((_world.dir / "data").string());
     }
 
 private:
-    void copyTemplate(const std::string& name) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        const auto file = _dir / ("Assets/Bundles/Templates/" + name + ".json");
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file) << ss.str();
-    }
-    std::filesystem::path _dir;
-    std::unique_ptr<eng::AssetStore> _assets;
-    eng::SettingsStore _settings;
+    testworld::TestWorld _world;
     eng::Node* _ui = nullptr;
     UserSaveUtil* _save = nullptr;
 };

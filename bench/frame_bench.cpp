@@ -19,6 +19,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
+#include "tests/support/TestWorld.h"
 
 using namespace eng;
 
@@ -113,11 +114,9 @@ void addScreen(Ui& ui, Node* root, int s, int rows, const std::shared_ptr<Skelet
 }
 
 struct Scene {
+    testworld::TestWorld world;
     Ui ui;
     Scene() {
-        World::get().clear();
-        TweenManager::get().clear();
-        Time::reset();
         std::string error;
         auto skeleton = SkeletonData::parse(Json::parse(kSkeleton), error);
         Node* root = make(ui, "UIRoot", nullptr);
@@ -131,10 +130,6 @@ struct Scene {
         while (ui.nodes < kNodes) make(ui, "badge" + std::to_string(ui.nodes), badges)->addComponent<Image>();
         startTweens();
         frame();  // first frame: components start, text is measured, layout settles
-    }
-    ~Scene() {
-        TweenManager::get().clear();
-        World::get().clear();
     }
     void startTweens() {
         int made = 0;

@@ -3,10 +3,10 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/core/IManagerBase.h"
 #include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
 #include "game/config/Events.h"
+#include "tests/support/TestWorld.h"
 
 namespace {
 
@@ -16,15 +16,9 @@ struct Receiver {
     void Tick() { ++hits; }
 };
 
-void resetServices() {
-    fw::IManagerBase::terminateAll();
-    eng::World::get().clear();
-    eng::Time::reset();
-}
-
 // One event with a line's payload delivered to 100 bound listeners.
 void BM_DispatchTo100Listeners(benchmark::State& state) {
-    resetServices();
+    testworld::TestWorld world;
     auto* bus = fw::ObserverMgr::Create();
     std::vector<Receiver> receivers(100);
     for (auto& r : receivers) bus->AddEventListener(fw::Listener::bind(&r, &Receiver::OnEvent));
@@ -32,14 +26,13 @@ void BM_DispatchTo100Listeners(benchmark::State& state) {
     for (auto _ : state) bus->DispatchEvent(line);
     benchmark::DoNotOptimize(receivers[99].hits);
     state.SetItemsProcessed(state.iterations() * 100);
-    resetServices();
 }
 BENCHMARK(BM_DispatchTo100Listeners);
 
 // One frame of the scheduler with `jobs` repeating jobs, every one due (interval 0) or every
 // one idle (an interval far away).
 void stepFrames(benchmark::State& state, float interval) {
-    resetServices();
+    testworld::TestWorld world;
     auto* js = fw::JobScheduler::Create();
     const int jobs = static_cast<int>(state.range(0));
     std::vector<Receiver> receivers(static_cast<size_t>(jobs));
@@ -50,7 +43,6 @@ void stepFrames(benchmark::State& state, float interval) {
     }
     benchmark::DoNotOptimize(receivers[0].hits);
     state.SetItemsProcessed(state.iterations() * jobs);
-    resetServices();
 }
 void BM_FrameWithDueJobs(benchmark::State& state) { stepFrames(state, 0); }
 void BM_FrameWithIdleJobs(benchmark::State& state) { stepFrames(state, 1.0e6f); }

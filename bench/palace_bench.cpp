@@ -23,6 +23,7 @@
 #include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
 #include "framework/assets/ResLoader.h"
+#include "tests/support/TestWorld.h"
 #include "framework/views/ViewMgr.h"
 #include "framework/records/CacheUtils.h"
 #include "game/config/VID.h"
@@ -38,26 +39,9 @@ namespace {
 // The built asset folder (templates and pictures) and the shipped chain, every entry done.
 class PalaceWorld {
 public:
-    PalaceWorld() {
-        std::random_device rd;
-        _dir = std::filesystem::temp_directory_path() / ("palace-house-bench-" + std::to_string(rd()));
-        std::filesystem::create_directories(_dir);
-        eng::World::get().clear();
-        eng::Time::reset();
-        eng::Clock::install(std::make_unique<eng::VirtualClock>(1709805600000LL, 8 * 60));
-        _assets = std::make_unique<eng::AssetStore>(std::string(PALACE_BUILD_DIR) + "/assets");
-        _assets->install();
-        _assets->setWaitEachFrame(true);  // a frame waits for the loads it asked for
-        fw::ResLoader::setStore(_assets.get());
-        _settings.open((_dir / "data").string());
-        fw::CacheUtils::setStore(&_settings);
-        eng::TweenManager::install();
-        fw::ObserverMgr::Create();
-        fw::JobScheduler::Create();
-        fw::ResLoader::Create();
+    PalaceWorld() : _world(builtAssets()) {
         registerGameComponents();
-        _ui = eng::Node::create("UIRoot");
-        _ui->markPersistent();
+        _ui = _world.uiRoot;
         std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/data/House.json");
         std::stringstream ss;
         ss << in.rdbuf();
@@ -82,27 +66,18 @@ public:
         u.SaveData();
         pieces = palace::openingPieces(house.MapTaskData, u.GetTaskCompletedList());
     }
-    ~PalaceWorld() {
-        fw::IManagerBase::terminateAll();
-        eng::TweenManager::get().clear();
-        eng::World::get().clear();
-        fw::CacheUtils::setStore(nullptr);
-        _settings.close();
-        fw::ResLoader::setStore(nullptr);
-        _assets.reset();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-        std::error_code ec;
-        std::filesystem::remove_all(_dir, ec);
-    }
     eng::Node* ui() const { return _ui; }
 
     bool ok = false;
     std::vector<palace::MapPiece> pieces;
 
 private:
-    std::filesystem::path _dir;
-    std::unique_ptr<eng::AssetStore> _assets;
-    eng::SettingsStore _settings;
+    static testworld::Setup builtAssets() {
+        testworld::Setup s = testworld::withViews();
+        s.assets = std::string(PALACE_BUILD_DIR) + "/assets";
+        return s;
+    }
+    testworld::TestWorld _world;
     eng::Node* _ui = nullptr;
     UserSaveUtil* _save = nullptr;
 };

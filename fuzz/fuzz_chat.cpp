@@ -10,6 +10,7 @@
 
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "framework/records/RecordFields.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/UserData.h"
@@ -25,12 +26,12 @@ bool readMember(const nlohmann::json& j, const char* name, T& out) {
 }
 
 void checkText(const std::string& text) {
-    const int length = chat::utf16Length(text);
+    const int length = eng::utf8::utf16Length(text);
     if (length < 0) std::abort();
     for (int units : {0, 1, 2, length / 2, length - 1, length, length + 1}) {
-        const std::string prefix = chat::utf16Prefix(text, units);
+        const std::string prefix = eng::utf8::utf16Prefix(text, units);
         if (text.compare(0, prefix.size(), prefix) != 0) std::abort();
-        if (units >= 0 && chat::utf16Length(prefix) > units) std::abort();
+        if (units >= 0 && eng::utf8::utf16Length(prefix) > units) std::abort();
     }
 }
 

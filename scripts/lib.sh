@@ -8,11 +8,12 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=N limits the build on a s
 PACKAGES=(
   build-essential cmake pkg-config git
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
-  libsqlite3-dev libssl-dev nlohmann-json3-dev
+  libsqlite3-dev libssl-dev nlohmann-json3-dev libutfcpp-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   python3-fonttools opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
-  xvfb xauth
+  xvfb xauth xdotool imagemagick
+  lintian desktop-file-utils appstream file
   clang libclang-rt-14-dev python3
 )
 
@@ -21,7 +22,7 @@ PACKAGES=(
 # SoX, which makes the MP3 tone of the libraries' smoke test.
 WEB_PACKAGES=(
   emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
-  sox libsox-fmt-mp3
+  sox libsox-fmt-mp3 libutfcpp-dev
   opencc fonts-arphic-ukai fonts-wqy-microhei
 )
 
@@ -54,4 +55,20 @@ build_in() {
 configure_sanitizer_build() {
   CC=clang CXX=clang++ cmake -S "$ROOT" -B "$ROOT/build-asan" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
     -DPALACE_SANITIZE=ON -DPALACE_FUZZ=ON -DPALACE_BENCH=OFF "$@" >/dev/null
+}
+
+# ctest_all DIR [ctest options...]: runs ctest in DIR and fails on a failed test and on a skipped
+# one too (a test that skips itself for want of fonts or art proves nothing), naming the skipped.
+ctest_all() {
+  local dir="$1"; shift
+  local log="$dir/ctest-output.log" status=0
+  (cd "$dir" && ctest --output-on-failure "$@") 2>&1 | tee "$log" || status=$?
+  local skipped
+  skipped="$(awk '/^The following tests did not run:/ { on = 1; next } on && /^[[:space:]]+[0-9]+ - / { print; next } { on = 0 }' "$log")"
+  if [ -n "$skipped" ]; then
+    echo "Skipped tests count as failures here:"
+    echo "$skipped"
+    [ "$status" -eq 0 ] && status=1
+  fi
+  return "$status"
 }

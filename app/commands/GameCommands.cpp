@@ -1,5 +1,8 @@
 #include "app/commands/GameCommands.h"
 
+#include <SDL.h>
+
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -19,6 +22,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/render/RenderBackend.h"
 #include "framework/events/Args.h"
 #include "framework/views/IView.h"
 #include "framework/views/ViewMgr.h"
@@ -26,6 +30,17 @@
 namespace app {
 namespace {
 using OJson = nlohmann::ordered_json;
+
+bool parseSide(const std::string& s, int& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && out >= 200 && out <= 8000;
+}
+
+std::string joinedWords(const std::vector<std::string>& words) {
+    std::string all;
+    for (const auto& w : words) all += (all.empty() ? "" : " ") + w;
+    return all;
+}
 
 // The four save records; `dump` and `expect-record` read them from the settings store.
 const char* const kRecordKeys[] = {"UserData", "LotteryData", "OnlineData", "CaseData"};
@@ -135,6 +150,22 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         return "";
     });
     runner.addCommand("open", [](auto& a, auto&) { return openCommand(a); });
+    // The window at another size, a landscape one too, as a player would drag it (with --window).
+    runner.addCommand("window-size", [&app](auto& a, auto&) -> std::string {
+        int w = 0, h = 0;
+        if (a.size() != 2 || !parseSide(a[0], w) || !parseSide(a[1], h))
+            return "window-size: expected a width and a height in pixels (200 to 8000), got \"" + joinedWords(a) + "\"";
+        eng::RenderBackend* r = eng::RenderBackend::installed();
+        if (!r || !r->window()) return "window-size: expected a window (--window), got the headless frame";
+        SDL_SetWindowSize(r->window(), w, h);
+        // The window system takes the size in its own time.
+        for (int i = 0; i < 120 && (r->pixelWidth() != w || r->pixelHeight() != h); ++i) app.frames(1);
+        if (r->pixelWidth() != w || r->pixelHeight() != h)
+            return "window-size: expected a window of " + a[0] + "x" + a[1] + ", got " + std::to_string(r->pixelWidth()) + "x" +
+                   std::to_string(r->pixelHeight());
+        app.frames(2);
+        return "";
+    });
     runner.addCommand("expect-view", [](auto& a, auto&) -> std::string {
         if (a.empty()) return "expected arguments VIDNAME, got none";
         auto vid = vidFromName(a[0]);

@@ -31,32 +31,36 @@ namespace app {
 namespace {
 
 // Screens seen open, each with the times the view manager announced its opening (0: only
-// found open); kept over restarts, as a run's whole tally.
-std::map<std::string, long>& seen() {
-    static std::map<std::string, long> names;
-    return names;
-}
+// found open); kept over restarts, as a run's whole tally. The random-play commands share one.
+class ScreenTally : public std::enable_shared_from_this<ScreenTally> {
+public:
+    // Counts the open views, and follows the view manager's open announcements so that screens
+    // open only for a moment (a loading cover, a toast) count too. The bus is made anew at each
+    // start: the token, held by the bus's copy of the listener, tells when to listen again.
+    void noteOpenViews() {
+        follow();
+        auto* views = fw::ViewMgr::Instance();
+        if (!views) return;
+        for (auto& [vid, weak] : views->uistatck)
+            if (weak.get()) _seen.try_emplace(vidName(vid), 0);
+    }
+    const std::map<std::string, long>& seen() const { return _seen; }
 
-// Follows the view manager's open announcements, so that screens open only for a moment (a
-// loading cover, a toast) count too. The bus is made anew at each start: the token, held by the
-// bus's copy of the listener, tells when to listen again.
-void followOpenings() {
-    static std::weak_ptr<int> listening;
-    auto* bus = fw::ObserverMgr::Instance();
-    if (!bus || !listening.expired()) return;
-    auto token = std::make_shared<int>(0);
-    listening = token;
-    bus->AddEventListener<fw::ViewOpened>(
-        fw::Listener::fromLambda(nullptr, [token](const fw::ViewOpened& e) { ++seen()[vidName(e.uid)]; }));
-}
+private:
+    void follow() {
+        auto* bus = fw::ObserverMgr::Instance();
+        if (!bus || !_listening.expired()) return;
+        auto token = std::make_shared<int>(0);
+        _listening = token;
+        bus->AddEventListener<fw::ViewOpened>(
+            fw::Listener::fromLambda(nullptr, [self = weak_from_this(), token](const fw::ViewOpened& e) {
+                if (auto tally = self.lock()) ++tally->_seen[vidName(e.uid)];
+            }));
+    }
 
-void noteOpenViews() {
-    followOpenings();
-    auto* views = fw::ViewMgr::Instance();
-    if (!views) return;
-    for (auto& [vid, weak] : views->uistatck)
-        if (weak.get()) seen().try_emplace(vidName(vid), 0);
-}
+    std::map<std::string, long> _seen;
+    std::weak_ptr<int> _listening;
+};
 
 bool answers(const eng::Node* n, unsigned bit) {
     for (const auto& c : n->components())
@@ -153,11 +157,13 @@ std::string storedProgress() {
 }  // namespace
 
 void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
-    runner.addCommand("tap-any", [&host](auto& a, auto&) -> std::string {
+    // Lives as long as the commands that hold it (the runner's, for the whole run).
+    auto tally = std::make_shared<ScreenTally>();
+    runner.addCommand("tap-any", [&host, tally](auto& a, auto&) -> std::string {
         unsigned long pick = 0;
         if (a.empty() || !parseIndex(a[0], pick))
             return "tap-any: expected a number N, got " + (a.empty() ? std::string("none") : "\"" + a[0] + "\"");
-        noteOpenViews();
+        tally->noteOpenViews();
         eng::Node* root = host.uiRoot();
         std::vector<eng::Node*> buttons;
         if (root) collect(host, root, eng::Component::PClick, buttons);
@@ -167,16 +173,16 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         host.frames(1);
         host.pointerUp(p);
         host.frames(1);
-        noteOpenViews();
+        tally->noteOpenViews();
         return "";
     });
     // Drags the N-th item a player could drag now onto its drop target, or with SPOT to that
     // point of a grid over the screen (let go there, a level's item goes back to its place).
-    runner.addCommand("drag-any", [&host](auto& a, auto&) -> std::string {
+    runner.addCommand("drag-any", [&host, tally](auto& a, auto&) -> std::string {
         unsigned long pick = 0, spot = 0;
         if (a.empty() || a.size() > 2 || !parseIndex(a[0], pick) || (a.size() == 2 && !parseIndex(a[1], spot)))
             return "drag-any: expected arguments N [SPOT], two numbers, got \"" + joined(a) + "\"";
-        noteOpenViews();
+        tally->noteOpenViews();
         eng::Node* root = host.uiRoot();
         std::vector<eng::Node*> items;
         if (root) collect(host, root, eng::Component::PDrag, items);
@@ -195,7 +201,7 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         }
         host.pointerUp(to);
         host.frames(1);
-        noteOpenViews();
+        tally->noteOpenViews();
         return "";
     });
     // Picks the reply that scores best on the open chat, as `reply` would pick it.
@@ -214,7 +220,7 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
     // Opens the chat of the role to talk with next (see nextRole), closing another open chat. A
     // lost talk is taken up where the player takes it up: its row in the messenger's list, whose
     // tap brings back the dialog that offers to try again (the chat of a lost talk offers nothing).
-    runner.addCommand("chat-next", [&host](auto&, auto&) -> std::string {
+    runner.addCommand("chat-next", [&host, tally](auto&, auto&) -> std::string {
         UserData* user = UserSaveUtil::user();
         auto* vm = fw::ViewMgr::Instance();
         if (!user || !vm) return "chat-next: expected the game running, got none";
@@ -238,7 +244,7 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
             if (!row) return "chat-next: expected the row of role " + std::to_string(roleId) + " in the messenger's list, got none";
             list->OnClickItem(row);
             host.settle(5);
-            noteOpenViews();
+            tally->noteOpenViews();
             return "";
         }
         fw::Args args;
@@ -246,7 +252,7 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         args.push(talkId);
         vm->OpenView(static_cast<int>(VID::ChatView), -1, args);
         host.settle(5);
-        noteOpenViews();
+        tally->noteOpenViews();
         return "";
     });
     // Prints what the store holds now, flushed, so that a killed run has told it (scripts/kill-test).
@@ -255,11 +261,11 @@ void addRandomPlayCommands(RunnerHost& host, ScenarioRunner& runner) {
         std::fflush(stdout);
         return "";
     });
-    runner.addCommand("screens-reached", [](auto& a, auto&) -> std::string {
+    runner.addCommand("screens-reached", [tally](auto& a, auto&) -> std::string {
         if (a.empty()) return "screens-reached: expected arguments FILE, got none";
-        noteOpenViews();
+        tally->noteOpenViews();
         std::ofstream out(a[0]);
-        for (const auto& [name, count] : seen()) out << name << " " << count << "\n";
+        for (const auto& [name, count] : tally->seen()) out << name << " " << count << "\n";
         if (!out) return "screens-reached: expected to write \"" + a[0] + "\", got a write error";
         return "";
     });

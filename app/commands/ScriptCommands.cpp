@@ -1,5 +1,6 @@
 #include "app/commands/ScriptCommands.h"
 
+#include <dlfcn.h>
 #include <opencc/opencc.h>
 
 #include <charconv>
@@ -14,15 +15,60 @@
 
 namespace app {
 
+namespace {
+
+// OpenCC is opened when a scenario asks for the script check, not linked: a player's game never
+// converts a text, so neither the game nor its package needs the library.
+struct OpenCC {
+    decltype(&opencc_open) open = nullptr;
+    decltype(&opencc_convert_utf8) convert = nullptr;
+    decltype(&opencc_convert_utf8_free) release = nullptr;
+    decltype(&opencc_close) close = nullptr;
+    decltype(&opencc_error) error = nullptr;
+
+    // Null, with the reason in `why`, when the library or one of its functions is missing.
+    static const OpenCC* get(std::string& why) {
+        static const OpenCC api = load();
+        if (!api.open) why = "OpenCC (libopencc.so.1.1, Debian's libopencc1.1) is not installed: " + loadError();
+        return api.open ? &api : nullptr;
+    }
+
+private:
+    static std::string& loadError() {
+        static std::string e;
+        return e;
+    }
+    static OpenCC load() {
+        OpenCC api;
+        void* lib = dlopen("libopencc.so.1.1", RTLD_NOW | RTLD_LOCAL);
+        if (!lib) {
+            const char* e = dlerror();
+            loadError() = e ? e : "cannot open";
+            return api;
+        }
+        api.convert = reinterpret_cast<decltype(api.convert)>(dlsym(lib, "opencc_convert_utf8"));
+        api.release = reinterpret_cast<decltype(api.release)>(dlsym(lib, "opencc_convert_utf8_free"));
+        api.close = reinterpret_cast<decltype(api.close)>(dlsym(lib, "opencc_close"));
+        api.error = reinterpret_cast<decltype(api.error)>(dlsym(lib, "opencc_error"));
+        if (api.convert && api.release && api.close && api.error)
+            api.open = reinterpret_cast<decltype(api.open)>(dlsym(lib, "opencc_open"));
+        if (!api.open) loadError() = "a function is missing from the library";
+        return api;  // the library stays loaded for the run
+    }
+};
+
+}  // namespace
+
 struct ScriptCheck::Converter {
+    const OpenCC& cc;
     opencc_t handle;
-    explicit Converter(opencc_t h) : handle(h) {}
-    ~Converter() { opencc_close(handle); }
+    Converter(const OpenCC& api, opencc_t h) : cc(api), handle(h) {}
+    ~Converter() { cc.close(handle); }
     std::string convert(const std::string& text) const {
-        char* out = opencc_convert_utf8(handle, text.data(), text.size());
+        char* out = cc.convert(handle, text.data(), text.size());
         if (!out) return text;
         std::string s(out);
-        opencc_convert_utf8_free(out);
+        cc.release(out);
         return s;
     }
 };
@@ -30,12 +76,14 @@ struct ScriptCheck::Converter {
 namespace {
 
 std::unique_ptr<ScriptCheck::Converter> openConverter(const char* config, std::string& error) {
-    opencc_t h = opencc_open(config);
+    const OpenCC* cc = OpenCC::get(error);
+    if (!cc) return nullptr;
+    opencc_t h = cc->open(config);
     if (h == reinterpret_cast<opencc_t>(-1)) {
-        error = std::string("OpenCC cannot open ") + config + ": " + opencc_error();
+        error = std::string("OpenCC cannot open ") + config + ": " + cc->error();
         return nullptr;
     }
-    return std::make_unique<ScriptCheck::Converter>(h);
+    return std::make_unique<ScriptCheck::Converter>(*cc, h);
 }
 
 // Whether the text holds a Han character (the only ones a conversion changes).

@@ -26,10 +26,4 @@ std::unique_ptr<Component> ComponentRegistry::create(const std::string& typeName
     return it == _factories.end() ? nullptr : it->second();
 }
 
-std::vector<std::string> ComponentRegistry::names() const {
-    std::vector<std::string> out;
-    for (const auto& [name, f] : _factories) out.push_back(name);
-    return out;
-}
-
 }  // namespace eng

@@ -32,7 +32,6 @@ public:
     bool has(const std::string& typeName) const { return _factories.count(typeName) != 0; }
     // Null for a name nobody registered.
     std::unique_ptr<Component> create(const std::string& typeName) const;
-    std::vector<std::string> names() const;
 
 private:
     std::map<std::string, Factory> _factories;

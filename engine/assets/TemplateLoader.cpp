@@ -125,11 +125,11 @@ private:
     bool vec2(const Json& j, const char* key, Vec2& out, const std::string& path) {
         if (!j.contains(key)) return false;
         const Json& v = j[key];
-        if (v.is_array() && v.size() == 2 && v[0].is_number() && v[1].is_number()) {
-            out = {v[0].get<float>(), v[1].get<float>()};
+        if (v.is_array() && v.size() == 2 && Props::realNumber(v[0]) && Props::realNumber(v[1])) {
+            out = {*Props::realNumber(v[0]), *Props::realNumber(v[1])};
             return true;
         }
-        error(path, std::string("bad value for \"") + key + "\" (want [x, y])");
+        error(path, std::string("bad value for \"") + key + "\" (want [x, y] of at most 3.4e38)");
         return false;
     }
 
@@ -145,18 +145,18 @@ private:
         vec2(j, "size", n->sizeDelta, path);
         if (j.contains("scale")) {
             const Json& v = j["scale"];
-            if (v.is_number()) {
-                const float s = v.get<float>();
+            if (Props::realNumber(v)) {
+                const float s = *Props::realNumber(v);
                 n->localScale = {s, s, s};
             } else if (v.is_array() && (v.size() == 2 || v.size() == 3) &&
-                       std::all_of(v.begin(), v.end(), [](const Json& e) { return e.is_number(); })) {
-                n->localScale = {v[0].get<float>(), v[1].get<float>(), v.size() == 3 ? v[2].get<float>() : 1.0f};
+                       std::all_of(v.begin(), v.end(), [](const Json& e) { return Props::realNumber(e).has_value(); })) {
+                n->localScale = {*Props::realNumber(v[0]), *Props::realNumber(v[1]), v.size() == 3 ? *Props::realNumber(v[2]) : 1.0f};
             } else {
                 error(path, "bad value for \"scale\" (want a number, [x, y] or [x, y, z])");
             }
         }
         if (j.contains("rotation")) {
-            if (j["rotation"].is_number()) n->rotationZ = j["rotation"].get<float>();
+            if (auto r = Props::realNumber(j["rotation"])) n->rotationZ = *r;
             else error(path, "bad value for \"rotation\" (want degrees)");
         }
     }
@@ -174,10 +174,13 @@ private:
         }
         Component* comp = n->addComponent(std::move(made));
         try {
-            comp->readProps(Props(c, [this](const std::string& address) -> SpritePtr {
-                auto it = _t.sprites.find(address);
-                return it == _t.sprites.end() ? nullptr : it->second;
-            }));
+            comp->readProps(Props(
+                c,
+                [this](const std::string& address) -> SpritePtr {
+                    auto it = _t.sprites.find(address);
+                    return it == _t.sprites.end() ? nullptr : it->second;
+                },
+                [&](const std::string& line) { error(path, type + ": " + line); }));
         } catch (const std::exception& e) {
             // A reader that met a value of the wrong shape keeps what it had read so far.
             error(path, type + ": bad value (" + e.what() + ")");

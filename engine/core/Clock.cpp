@@ -11,26 +11,6 @@ std::unique_ptr<Clock>& slot() {
     return c;
 }
 
-// Days from 1970-01-01 of a civil date (proleptic Gregorian).
-std::int64_t daysFromCivil(int y, unsigned m, unsigned d) {
-    y -= m <= 2;
-    const int era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return static_cast<std::int64_t>(era) * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-void civilFromDays(std::int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const unsigned doe = static_cast<unsigned>(z - era * 146097);
-    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const unsigned mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe) + static_cast<int>(era) * 400 + (m <= 2);
-}
 }  // namespace
 
 Clock& Clock::current() { return *slot(); }
@@ -49,22 +29,31 @@ int SystemClock::localOffsetMinutes(std::int64_t utcMs) const {
 }
 
 LocalDateTime toLocal(std::int64_t utcMs, int offsetMinutes) {
-    std::int64_t ms = utcMs + static_cast<std::int64_t>(offsetMinutes) * 60000;
-    std::int64_t days = ms >= 0 ? ms / 86400000 : (ms - 86399999) / 86400000;
-    std::int64_t rem = ms - days * 86400000;
-    LocalDateTime t{};
-    civilFromDays(days, t.year, t.month, t.day);
-    t.hour = static_cast<int>(rem / 3600000);
-    t.minute = static_cast<int>(rem / 60000 % 60);
-    t.second = static_cast<int>(rem / 1000 % 60);
-    t.millisecond = static_cast<int>(rem % 1000);
-    return t;
+    using namespace std::chrono;
+    const sys_time<milliseconds> local{milliseconds{utcMs} + minutes{offsetMinutes}};
+    const sys_days day = floor<days>(local);
+    const year_month_day date{day};
+    const hh_mm_ss<milliseconds> time{local - day};
+    return {static_cast<int>(date.year()),
+            static_cast<int>(static_cast<unsigned>(date.month())),
+            static_cast<int>(static_cast<unsigned>(date.day())),
+            static_cast<int>(time.hours().count()),
+            static_cast<int>(time.minutes().count()),
+            static_cast<int>(time.seconds().count()),
+            static_cast<int>(time.subseconds().count())};
 }
 
 std::int64_t fromLocal(const LocalDateTime& t, int offsetMinutes) {
-    std::int64_t days = daysFromCivil(t.year, static_cast<unsigned>(t.month), static_cast<unsigned>(t.day));
-    std::int64_t ms = days * 86400000 + t.hour * 3600000LL + t.minute * 60000LL + t.second * 1000LL + t.millisecond;
-    return ms - static_cast<std::int64_t>(offsetMinutes) * 60000;
+    using namespace std::chrono;
+    const milliseconds local = days{daysSinceEpoch(t.year, t.month, t.day)} + hours{t.hour} + minutes{t.minute} +
+                               seconds{t.second} + milliseconds{t.millisecond};
+    return (local - minutes{offsetMinutes}).count();
+}
+
+std::int64_t daysSinceEpoch(int year, int month, int day) {
+    using namespace std::chrono;
+    const year_month_day first{std::chrono::year{year}, std::chrono::month{static_cast<unsigned>(month)}, std::chrono::day{1}};
+    return (sys_days{first} + days{day - 1}).time_since_epoch().count();
 }
 
 bool parseIso8601(const std::string& text, std::int64_t& utcMs, int& offsetMinutes, bool& hasOffset) {

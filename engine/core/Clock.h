@@ -52,5 +52,8 @@ struct LocalDateTime {
 };
 LocalDateTime toLocal(std::int64_t utcMs, int offsetMinutes);
 std::int64_t fromLocal(const LocalDateTime& t, int offsetMinutes);
+// Days since 1970-01-01 of a calendar date (month 1 to 12); a day past the month's end counts
+// on into the next month, as "2024-02-31" names March 2.
+std::int64_t daysSinceEpoch(int year, int month, int day);
 
 }  // namespace eng

@@ -32,10 +32,8 @@ void writeToFile(const char* prefix, const std::string& line) {
     std::fflush(lf.f);  // a crash still leaves every line written so far
     lf.written += n;
 }
-LogLevel& echoLevel() {
-    static LogLevel l = LogLevel::Info;
-    return l;
-}
+// Debug lines stay out of stderr; they are kept and written to the file like the others.
+constexpr LogLevel kEchoLevel = LogLevel::Info;
 const char* prefix(LogLevel level) {
     switch (level) {
         case LogLevel::Debug: return "[debug] ";
@@ -52,7 +50,7 @@ void Log::write(LogLevel level, const std::string& line) {
     if (s.size() >= Log::kMaxLines) s.erase(s.begin(), s.begin() + static_cast<long>(Log::kMaxLines / 4));
     s.push_back(line);
     writeToFile(prefix(level), line);
-    if (level >= echoLevel()) std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
+    if (level >= kEchoLevel) std::fprintf(stderr, "%s%s\n", prefix(level), line.c_str());
 }
 const std::vector<std::string>& Log::lines() { return store(); }
 bool Log::contains(const std::string& text) {
@@ -61,8 +59,6 @@ bool Log::contains(const std::string& text) {
     return false;
 }
 void Log::clear() { store().clear(); }
-void Log::setEchoLevel(LogLevel level) { echoLevel() = level; }
-
 bool Log::openFile(const std::string& path, size_t maxBytes) {
     closeFile();
     LogFile& lf = logFile();

@@ -23,8 +23,6 @@ public:
     static const std::vector<std::string>& lines();
     static bool contains(const std::string& text);
     static void clear();
-    // Lines at or above this level are echoed to stderr (all are kept).
-    static void setEchoLevel(LogLevel level);
     // Writes every later line to this file (truncating it), up to maxBytes; false when it cannot
     // be opened. closeFile() ends it.
     static bool openFile(const std::string& path, size_t maxBytes);

@@ -191,7 +191,11 @@ bool SettingsStore::open(const std::string& dataDir) {
         close();
         return false;
     }
+    // Debian builds SQLite with secure_delete on, which rewrites every freed page with zeros: a
+    // save of the player record then writes the old record's pages twice. The store holds no
+    // secret (progress, switches, the analytics queue), so freed pages need not be wiped.
     const bool ready = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") &&
+                       exec("PRAGMA secure_delete=OFF") &&
                        exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY NOT NULL, value)") &&
                        exec("CREATE TABLE IF NOT EXISTS analytics (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                             "name TEXT NOT NULL, unix_seconds INTEGER NOT NULL)");

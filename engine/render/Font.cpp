@@ -13,7 +13,7 @@
 #include <set>
 
 #include "engine/core/Log.h"
-#include "engine/ui/TextLayout.h"
+#include "engine/core/Utf8.h"
 
 namespace eng {
 namespace {
@@ -116,8 +116,6 @@ std::shared_ptr<Font> Font::get(const std::string& name, int pixelSize) {
     return font;
 }
 
-void Font::clearCache() { cache().clear(); }
-
 Font::Font(TTF_Font* f, int pixelSize)
     : _font(f), _pixelSize(pixelSize), _lineSkip(TTF_FontLineSkip(f)), _height(TTF_FontHeight(f)) {}
 
@@ -131,7 +129,7 @@ float Font::advance(char32_t c) {
     if (c == U'\t') {
         w = 4 * textWidth(" ");
     } else {
-        const std::string s = TextLayout::encodeUtf8(std::u32string_view(&c, 1));
+        const std::string s = utf8::encode(std::u32string_view(&c, 1));
         w = textWidth(s);
     }
     const float a = static_cast<float>(w);

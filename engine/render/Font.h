@@ -22,8 +22,6 @@ public:
     static std::shared_ptr<Font> get(const std::string& name, int pixelSize);
     // File of a named face: the Debian path, else what fontconfig finds; empty when missing.
     static std::string resolvePath(const std::string& name);
-    // Closes every cached face (holders keep theirs until they let go).
-    static void clearCache();
 
     ~Font();
     Font(const Font&) = delete;

@@ -34,7 +34,7 @@ public:
     using Callback = std::function<void()>;
     virtual ~Tween() = default;
     // Ease of new value tweens when none is set (sequences default to Linear, shakes too).
-    static inline Ease defaultEase = Ease::OutQuad;
+    static constexpr Ease defaultEase = Ease::OutQuad;
     Tween(const Tween&) = delete;
     Tween& operator=(const Tween&) = delete;
 

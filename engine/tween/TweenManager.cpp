@@ -13,14 +13,16 @@ TweenManager& TweenManager::get() {
 }
 
 void TweenManager::install() {
-    if (_systemId) return;
-    _systemId = Engine::addSystem(Phase::LateUpdate, [] { get().step(); });
+    TweenManager& m = get();
+    if (m._systemId) return;
+    m._systemId = Engine::addSystem(Phase::LateUpdate, [] { get().step(); });
 }
 
 void TweenManager::uninstall() {
-    if (!_systemId) return;
-    Engine::removeSystem(_systemId);
-    _systemId = 0;
+    TweenManager& m = get();
+    if (!m._systemId) return;
+    Engine::removeSystem(m._systemId);
+    m._systemId = 0;
 }
 
 void TweenManager::add(TweenPtr t) {

@@ -35,7 +35,7 @@ public:
 private:
     std::vector<TweenPtr> _tweens;
     std::vector<TweenPtr> _running;  // reused per step
-    static inline int _systemId = 0;
+    int _systemId = 0;  // the engine system that steps the tweens; 0 while not installed
 };
 
 }  // namespace eng

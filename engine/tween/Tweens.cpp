@@ -30,13 +30,6 @@ Component* fadeTarget(Node* n) {
         if (c->tintColor()) return c.get();
     return nullptr;
 }
-
-Component* tintTarget(Node* n) {
-    if (!n) return nullptr;
-    for (auto& c : n->components())
-        if (c->tintColor()) return c.get();
-    return nullptr;
-}
 }  // namespace
 
 void Tweens::start(const TweenPtr& t) { TweenManager::get().add(t); }
@@ -122,15 +115,6 @@ std::shared_ptr<FloatTween> Tweens::fadeTo(Component* c, float alpha, float d) {
     auto t = make<float>(c ? c->node() : nullptr, std::move(get), std::move(set), alpha, d, "fadeTo");
     t->guard(c);
     return t;
-}
-
-std::shared_ptr<ColorTween> Tweens::colorTo(Node* n, Color to, float d) {
-    Component* c = tintTarget(n);
-    if (n && !c) {
-        Log::warning("Tween colorTo: node '" + n->name() + "' has no tint");
-        return make<Color>(n, nullptr, nullptr, to, d, "colorTo");
-    }
-    return c ? colorTo(c, to, d) : make<Color>(nullptr, nullptr, nullptr, to, d, "colorTo");
 }
 
 std::shared_ptr<ColorTween> Tweens::colorTo(Component* c, Color to, float d) {

@@ -52,7 +52,6 @@ public:
     static std::shared_ptr<FloatTween> fadeTo(Node* n, float alpha, float duration);
     // Alpha of one component: a CanvasGroup's alpha or the component's tint alpha.
     static std::shared_ptr<FloatTween> fadeTo(Component* c, float alpha, float duration);
-    static std::shared_ptr<ColorTween> colorTo(Node* n, Color to, float duration);
     static std::shared_ptr<ColorTween> colorTo(Component* c, Color to, float duration);
     // Fill amount of an image (0..1).
     static std::shared_ptr<FloatTween> fillTo(Image* image, float to, float duration);

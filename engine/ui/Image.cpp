@@ -17,7 +17,7 @@ Vec2 uvOf(const Rect& rect, Vec2 p) {
 }
 
 int originFromJson(const Json& v, Image::FillMethod m) {
-    if (v.is_number()) return v.get<int>();
+    if (v.is_number()) return Props::wholeNumber(v).value_or(0);
     if (!v.is_string()) return 0;
     const std::string s = v.get<std::string>();
     if (m == Image::FillMethod::Radial360) {
@@ -191,8 +191,14 @@ void Image::draw(Renderer& r, const Affine& world, float alpha) {
     }
     if (color.a * alpha <= 0) return;
     buildMesh(_mesh);
+    // The nine pieces of a sliced picture meet on whole pixels: left fractional, each piece's
+    // edges would be rounded on their own and a line of what lies below would show between them
+    // (a popup scaling in, a button pressed). Only an unturned picture is snapped.
+    const float ppu = r.pixelsPerUnit();
+    const bool snap = type == Type::Sliced && ppu > 0 && world.b == 0 && world.c == 0;
     for (Vertex& v : _mesh.vertices) {
         v.pos = world.apply(v.pos);
+        if (snap) v.pos = {std::round(v.pos.x * ppu) / ppu, std::round(v.pos.y * ppu) / ppu};
         v.color.a *= alpha;
     }
     r.drawTriangles(tex, _mesh.vertices, _mesh.indices);

@@ -23,8 +23,7 @@ struct Entry {
 };
 
 void run(const Node* root) {
-    static std::vector<Entry> list;  // reused frame after frame
-    list.clear();
+    std::vector<Entry> list;  // this pass's own: a pass never shares its list with another
     for (LayoutDriver* d : drivers()) {
         Node* n = d->node();
         if (!n || !d->isActiveAndEnabled()) continue;

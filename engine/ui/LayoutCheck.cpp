@@ -6,6 +6,7 @@
 
 #include "engine/core/DrawList.h"
 #include "engine/core/Node.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/Font.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -248,7 +249,7 @@ std::vector<LayoutFault> checkLayout() {
         // The punctuation that closes it does not keep a character company ("吗？").
         size_t alone = 0;
         if (!lines.empty())
-            for (char32_t c : TextLayout::decodeUtf8(lines.back().text)) alone += TextLayout::isClosingPunct(c) ? 0 : 1;
+            for (char32_t c : utf8::decode(lines.back().text)) alone += TextLayout::isClosingPunct(c) ? 0 : 1;
         if (d.text->wrap && lines.size() > 1 && d.text->text.find('\n') == std::string::npos && alone == 1)
             out.push_back({describe(d) + ": one character alone on its last line " + quoted(lines.back().text)});
     }

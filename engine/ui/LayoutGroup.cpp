@@ -12,7 +12,7 @@ int readEnumProp(const Props& props, const char* key, const char* const* names, 
     if (!props.has(key)) return def;
     const Json& v = props.json()[key];
     if (v.is_number_integer()) {
-        const int i = v.get<int>();
+        const int i = Props::wholeNumber(v).value_or(-1);
         return i >= 0 && i < count ? i : def;
     }
     if (v.is_string()) {

@@ -56,8 +56,6 @@ Node* ScrollView::viewport() const {
     return self;
 }
 
-void ScrollView::setViewport(Node* n) { _viewport = Weak<Node>(n); }
-
 Node* ScrollView::content() const {
     if (Node* c = _content.get()) return c;
     Node* self = node();
@@ -129,11 +127,6 @@ Vec2 ScrollView::normalizedPosition() const {
         setAxis(out, axis, hidden <= 0.001f ? (under > 0.001f ? 1.0f : 0.0f) : under / hidden);
     }
     return out;
-}
-
-void ScrollView::setNormalizedPosition(Vec2 p) {
-    setNormalizedAxis(0, p.x);
-    setNormalizedAxis(1, p.y);
 }
 
 void ScrollView::setNormalizedAxis(int axis, float value) {

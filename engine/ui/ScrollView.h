@@ -32,10 +32,8 @@ public:
     Node* content() const;
     void setContent(Node* n);
     Node* viewport() const;
-    void setViewport(Node* n);
 
     Vec2 normalizedPosition() const;
-    void setNormalizedPosition(Vec2 p);
     float verticalNormalizedPosition() const { return normalizedPosition().y; }
     float horizontalNormalizedPosition() const { return normalizedPosition().x; }
     void setVerticalNormalizedPosition(float v) { setNormalizedAxis(1, v); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
+
 namespace eng {
 namespace {
 
@@ -55,7 +57,7 @@ void breakParagraph(const std::u32string& p, float maxWidth, const TextLayout::A
         while (to > from && units[to - 1].kind == UnitKind::Space && to < units.size()) --to;
         TextLine line;
         if (to > from) {
-            line.text = TextLayout::encodeUtf8(std::u32string_view(p).substr(units[from].begin, units[to - 1].end - units[from].begin));
+            line.text = utf8::encode(std::u32string_view(p).substr(units[from].begin, units[to - 1].end - units[from].begin));
             for (size_t k = from; k < to; ++k) line.width += units[k].width;
         }
         out.push_back(std::move(line));
@@ -165,65 +167,10 @@ bool TextLayout::isOpeningPunct(char32_t c) {
     return set.find(c) != std::u32string::npos;
 }
 
-std::u32string TextLayout::decodeUtf8(std::string_view s) {
-    std::u32string out;
-    out.reserve(s.size());
-    size_t i = 0;
-    while (i < s.size()) {
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        int len = 0;
-        char32_t cp = 0;
-        if (c < 0x80) { cp = c; len = 1; }
-        else if ((c & 0xE0) == 0xC0) { cp = c & 0x1F; len = 2; }
-        else if ((c & 0xF0) == 0xE0) { cp = c & 0x0F; len = 3; }
-        else if ((c & 0xF8) == 0xF0) { cp = c & 0x07; len = 4; }
-        bool ok = len > 0 && i + len <= s.size();
-        for (int k = 1; ok && k < len; ++k) {
-            const unsigned char cc = static_cast<unsigned char>(s[i + k]);
-            if ((cc & 0xC0) != 0x80) ok = false;
-            else cp = (cp << 6) | (cc & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not text.
-        static const char32_t minFor[5] = {0, 0, 0x80, 0x800, 0x10000};
-        if (ok && (cp < minFor[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))) ok = false;
-        if (!ok) {
-            out.push_back(0xFFFD);
-            ++i;
-            continue;
-        }
-        out.push_back(cp);
-        i += static_cast<size_t>(len);
-    }
-    return out;
-}
-
-std::string TextLayout::encodeUtf8(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size() * 3);
-    for (char32_t c : text) {
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-        } else if (c < 0x800) {
-            out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else if (c < 0x10000) {
-            out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        } else {
-            out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-            out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-        }
-    }
-    return out;
-}
-
 std::vector<TextLine> TextLayout::breakLines(std::string_view utf8, float maxWidth, const Advance& advance) {
     std::vector<TextLine> out;
     if (utf8.empty()) return out;
-    const std::u32string all = decodeUtf8(utf8);
+    const std::u32string all = utf8::decode(utf8);
     size_t from = 0;
     while (true) {
         const size_t nl = all.find(U'\n', from);

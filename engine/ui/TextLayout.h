@@ -24,8 +24,6 @@ public:
     // Empty text gives no lines; invalid UTF-8 bytes become U+FFFD.
     static std::vector<TextLine> breakLines(std::string_view utf8, float maxWidth, const Advance& advance);
 
-    static std::u32string decodeUtf8(std::string_view utf8);
-    static std::string encodeUtf8(std::u32string_view text);
     static bool isClosingPunct(char32_t c);
     static bool isOpeningPunct(char32_t c);
 };

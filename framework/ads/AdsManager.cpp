@@ -44,7 +44,6 @@ BasePlatform& AdsManager::current() {
     return *_curPlatform;
 }
 
-void AdsManager::InitSdk(std::any args, BasePlatform::Action cb) { current().InitSdk(std::move(args), std::move(cb)); }
 void AdsManager::ShowBanner(std::any args, BasePlatform::Action cb) { current().ShowBanner(std::move(args), std::move(cb)); }
 void AdsManager::HideBanner(std::any args, BasePlatform::Action cb) { current().HideBanner(std::move(args), std::move(cb)); }
 void AdsManager::ShowInsert(std::any args, BasePlatform::Action cb) { current().ShowInsert(std::move(args), std::move(cb)); }
@@ -54,6 +53,5 @@ void AdsManager::ShowRewardVideo(std::any args, BasePlatform::RewardCallback cb)
 void AdsManager::TrackEvent(const std::string& key, std::any g, std::any ab, std::any id) {
     current().TrackEvent(key, std::move(g), std::move(ab), std::move(id));
 }
-void AdsManager::AdjustEvent(const std::string& token) { current().AdjustEvent(token); }
 
 }  // namespace fw

@@ -36,13 +36,11 @@ public:
     BasePlatform* platform() const { return _curPlatform.get(); }
     void OnTerminate() override;
 
-    void InitSdk(std::any args, BasePlatform::Action callback);
     void ShowBanner(std::any args, BasePlatform::Action callback);
     void HideBanner(std::any args, BasePlatform::Action callback);
     void ShowInsert(std::any args, BasePlatform::Action callback);
     void ShowRewardVideo(std::any args, BasePlatform::RewardCallback callback);
     void TrackEvent(const std::string& key, std::any groupValue, std::any abName, std::any id);
-    void AdjustEvent(const std::string& token);
 
 private:
     static PlatformFactory& factory();

@@ -1,5 +1,6 @@
 #include "framework/ads/AdsUtils.h"
 
+#include "engine/ui/Text.h"
 #include "framework/ads/AdsManager.h"
 #include "framework/events/ObserverMgr.h"
 #include "framework/audio/SFXMgr.h"
@@ -44,9 +45,15 @@ void AdsUtils::ShowRewardVideo(TableId adType, std::function<void()> callback, s
             if (callback) callback();
         } else {
             if (failCallback) failCallback();
-            if (ViewMgr* vm = ViewMgr::Instance()) vm->ShowToast(Args{kNoAd});
+            if (ViewMgr* vm = ViewMgr::Instance()) vm->ShowToast(Args{noAdText()});
         }
     });
+}
+
+std::string AdsUtils::noAdText() {
+    if (noAdTextId > 0)
+        if (auto text = eng::Text::tableText(noAdTextId)) return *text;
+    return kNoAd;
 }
 
 void AdsUtils::ShowInsert(TableId adType) {

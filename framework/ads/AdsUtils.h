@@ -14,7 +14,11 @@ namespace fw {
 class AdsUtils : public Singleton<AdsUtils> {
 public:
     static constexpr const char* blocktouch = BlockTouch::eventName;
-    static constexpr const char* kNoAd = "No Ad！";
+    // The toast of a video that gave nothing: the text of the game's table the game names
+    // (noAdTextId), in the script shown; kNoAd only while no table is loaded.
+    static constexpr const char* kNoAd = "暂无视频，请稍后再试";
+    static inline int noAdTextId = 0;
+    static std::string noAdText();
 
     // True from a rewarded video's request to its outcome.
     static inline bool isWatchingAd = false;
@@ -23,7 +27,7 @@ public:
     void OnInit() override;
     void OnTerminate() override;
 
-    // `callback` runs on success only; on failure `failCallback` runs and "No Ad！" is shown.
+    // `callback` runs on success only; on failure `failCallback` runs and the no-video toast is shown.
     static void ShowRewardVideo(TableId adType, std::function<void()> callback, std::function<void()> failCallback = {});
     static void ShowInsert(TableId adType);
     static void ShowBanner(TableId adType);

@@ -6,9 +6,6 @@
 
 namespace fw {
 
-// Values of AdjustEvent(token); nothing calls it on any platform yet.
-enum class AdjustEventEnum : int { register_ = 0, adClick = 1, adShow = 2, adComplete = 3 };
-
 class BasePlatform {
 public:
     using Action = std::function<void()>;
@@ -26,7 +23,6 @@ public:
     virtual void ShowInsert(std::any args, Action callback) = 0;
     virtual void ShowRewardVideo(std::any args, RewardCallback callback) = 0;
     virtual void TrackEvent(const std::string& key, std::any groupValue, std::any abName, std::any id) = 0;
-    virtual void AdjustEvent(const std::string& token) = 0;
 };
 
 }  // namespace fw

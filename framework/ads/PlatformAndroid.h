@@ -18,7 +18,6 @@ public:
     void ShowInsert(std::any args, Action callback) override;
     void ShowRewardVideo(std::any args, RewardCallback callback) override;
     void TrackEvent(const std::string& key, std::any groupValue, std::any abName, std::any id) override;
-    void AdjustEvent(const std::string& token) override {}
 
     NativeBridge* bridge() const { return javaClass.get(); }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/Placeholders.h"
 #include "framework/widgets/BaseButton.h"
 #include "framework/events/Listener.h"
 
@@ -59,9 +60,7 @@ void SimulatedAdScreen::refreshLabel() {
         countdown->text = eng::Text::tableText(closableTextId).value_or("");
         return;
     }
-    std::string format = eng::Text::tableText(secondsTextId).value_or("{0}");
-    const size_t at = format.find("{0}");
-    countdown->text = at == std::string::npos ? format : format.replace(at, 3, seconds);
+    countdown->text = fillPlaces(eng::Text::tableText(secondsTextId).value_or("{0}"), {seconds});
 }
 
 void SimulatedAdScreen::onUpdate(float) {

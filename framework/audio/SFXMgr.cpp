@@ -171,9 +171,4 @@ void SFXMgr::addDynamicSource(const void* target, eng::AudioSource* source, int 
     }
 }
 
-void SFXMgr::removeDynamicSourceByTarget(const void* target) {
-    auto it = dynamicSourceDict.find(target);
-    if (it != dynamicSourceDict.end()) it->second.clear();
-}
-
 }  // namespace fw

@@ -55,7 +55,6 @@ public:
     // playType 0 plays the source; 1 plays paramlist[0] (an AudioClipPtr object) once at
     // volume paramlist[1]; anything else only registers.
     void addDynamicSource(const void* target, eng::AudioSource* source, int playType, const Args& paramlist = {});
-    void removeDynamicSourceByTarget(const void* target);
 
     eng::AudioSource* FindFreeAudioSource(bool isMusic);
     void LoadAndPlayAudioClip(const std::string& bundleName, const std::string& path, eng::AudioSource* source, bool loop);

@@ -13,8 +13,6 @@ void SpriteAnimationController::Play() {
     lastFrameTime = static_cast<float>(eng::Time::time);
 }
 
-void SpriteAnimationController::Pause() { isPlaying = false; }
-
 void SpriteAnimationController::onFirstShown() {
     frameImage = node()->getComponent<eng::Image>();
     if (frames.empty()) {

@@ -20,7 +20,6 @@ public:
     float lastFrameTime = 0;  // game clock, seconds
 
     void Play();
-    void Pause();
 
     void onFirstShown() override;
     void onUpdate(float dt) override;

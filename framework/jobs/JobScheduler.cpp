@@ -76,8 +76,6 @@ void JobScheduler::runThenCancel(Dict& dict, const ListenerKey& key, const std::
     if (jobs.empty()) cancelKey(dict, key);
 }
 
-void JobScheduler::unScheduleOnce(const JobAction& action) { cancelKey(_scheduleOnceDict, action.key()); }
-
 void JobScheduler::unSchedule(const JobAction& action) { cancelKey(_scheduleDict, action.key()); }
 
 void JobScheduler::unScheduleAllByTarget(const void* target) {
@@ -96,11 +94,6 @@ JobPtr JobScheduler::customStartJob(JobPtr job) {
 int JobScheduler::onceJobCount(const JobAction& action) const {
     auto it = _scheduleOnceDict.find(action.key());
     return it == _scheduleOnceDict.end() ? 0 : static_cast<int>(it->second.jobs.size());
-}
-
-int JobScheduler::repeatJobCount(const JobAction& action) const {
-    auto it = _scheduleDict.find(action.key());
-    return it == _scheduleDict.end() ? 0 : static_cast<int>(it->second.jobs.size());
 }
 
 void JobScheduler::dropEnded(const JobPtr& job) {

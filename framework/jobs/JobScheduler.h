@@ -24,7 +24,6 @@ public:
     void schedule(JobAction action, float intervalTime, int count = -1, std::function<void()> overAction = nullptr);
     void scheduleUnscaleTime(JobAction action, float intervalTime, int count = -1,
                              std::function<void()> overAction = nullptr);
-    void unScheduleOnce(const JobAction& action);
     void unSchedule(const JobAction& action);
     // Cancels every job whose function was bound to `target` (closures name their owner).
     void unScheduleAllByTarget(const void* target);
@@ -36,7 +35,6 @@ public:
 
     // Inspection (tests, the scenario runner).
     int onceJobCount(const JobAction& action) const;
-    int repeatJobCount(const JobAction& action) const;
     bool hasOnceKey(const JobAction& action) const { return _scheduleOnceDict.count(action.key()) > 0; }
     bool hasRepeatKey(const JobAction& action) const { return _scheduleDict.count(action.key()) > 0; }
     int runningJobCount() const { return static_cast<int>(_running.size()); }

@@ -7,6 +7,8 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 
+#include "engine/core/Utf8.h"
+
 #ifndef PALACE_DATA_KEY
 #error "PALACE_DATA_KEY must be given by the build"
 #endif
@@ -68,31 +70,6 @@ bool DataFileCipher::base64Decode(const std::string& text, std::string& bytes) {
     if (n < 0) return false;
     // EVP_DecodeBlock counts the fill characters as data bytes.
     bytes.resize(static_cast<std::size_t>(n) - pad);
-    return true;
-}
-
-bool DataFileCipher::isValidUtf8(const std::string& s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    std::size_t i = 0, n = s.size();
-    while (i < n) {
-        unsigned char c = p[i];
-        std::size_t len;
-        unsigned cp;
-        if (c < 0x80) { ++i; continue; }
-        if ((c & 0xE0) == 0xC0) { len = 2; cp = c & 0x1F; }
-        else if ((c & 0xF0) == 0xE0) { len = 3; cp = c & 0x0F; }
-        else if ((c & 0xF8) == 0xF0) { len = 4; cp = c & 0x07; }
-        else return false;
-        if (i + len > n) return false;
-        for (std::size_t k = 1; k < len; ++k) {
-            if ((p[i + k] & 0xC0) != 0x80) return false;
-            cp = (cp << 6) | (p[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return false;
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += len;
-    }
     return true;
 }
 
@@ -167,7 +144,7 @@ bool DataFileCipher::tryDecrypt(const std::string& cipherText, const std::string
     }
     out.resize(static_cast<std::size_t>(len1 + len2));
     // A wrong key that happens to leave valid padding still gives bytes that are not UTF-8.
-    if (!isValidUtf8(out)) {
+    if (!eng::utf8::valid(out)) {
         error = "wrong key or damaged data (deciphered bytes are not UTF-8 text)";
         return false;
     }

@@ -34,8 +34,6 @@ public:
     static std::string base64Encode(const std::string& bytes);
     static bool base64Decode(const std::string& text, std::string& bytes);
 
-    static bool isValidUtf8(const std::string& s);
-
 private:
     static std::string encryptWithIv(const std::string& plainText, const std::string& key, const unsigned char* iv);
 };

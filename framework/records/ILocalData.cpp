@@ -17,8 +17,9 @@ bool LocalDataStore::write(const std::string& key, const std::string& text) { re
 void LocalDataStore::remove(const std::string& key) { CacheUtils::clearData(key); }
 
 namespace {
-std::function<void()> gNotice;
-bool gNoticeShown = false;
+std::function<void()> gNotice, gRecovered, gRepairNotice;
+bool gNoticeShown = false;  // in the current failure streak
+bool gRepairShown = false;
 std::vector<IUnsavedRecord*> gUnsaved;  // records whose last write failed
 bool gRetrying = false;
 long gRecordWrites = 0;
@@ -37,9 +38,21 @@ std::optional<std::string> LocalDataStore::keepDamaged(const std::string& key, c
     return backup;
 }
 
-void LocalDataStore::setWriteFailureNotice(std::function<void()> notice) {
-    gNotice = std::move(notice);
+void LocalDataStore::setWriteFailureNotice(std::function<void()> failed, std::function<void()> recovered) {
+    gNotice = std::move(failed);
+    gRecovered = std::move(recovered);
     gNoticeShown = false;
+}
+
+void LocalDataStore::setRepairNotice(std::function<void()> notice) {
+    gRepairNotice = std::move(notice);
+    gRepairShown = false;
+}
+
+void LocalDataStore::noticeRepaired() {
+    if (gRepairShown || !gRepairNotice) return;
+    gRepairShown = true;
+    gRepairNotice();
 }
 
 bool LocalDataStore::writeRecord(IUnsavedRecord* record, const std::string& key, const std::string& text) {
@@ -61,6 +74,12 @@ bool LocalDataStore::writeRecord(IUnsavedRecord* record, const std::string& key,
         for (IUnsavedRecord* r : due)
             if (!r->SaveData()) break;  // still full: the rest stay remembered
         gRetrying = false;
+    }
+    // The streak ends once everything held in memory is stored again.
+    if (!gRetrying && gNoticeShown && gUnsaved.empty()) {
+        gNoticeShown = false;
+        eng::Log::info("Save records are stored again");
+        if (gRecovered) gRecovered();
     }
     return true;
 }

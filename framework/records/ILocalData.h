@@ -1,8 +1,11 @@
 #pragma once
 // Base of the save records: one payload in memory, stored whole as JSON text under one
-// settings key after every change. A stored text that does not parse is never thrown away: it
-// is kept under "<key>.damaged.<unix seconds>", one line is logged, and a new record starts.
+// settings key after every change. A stored text that loading changes is never thrown away: a
+// text that does not parse, a member of the wrong type or out of range, or a value the record's
+// repair mends, keeps the original under "<key>.damaged.<unix seconds>" before anything is
+// written over it; one line is logged and the player is told once.
 #include <functional>
+#include <type_traits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -23,9 +26,14 @@ public:
 
 class LocalDataStore {
 public:
-    // A write that failed is logged each time; the player is told once per run through this
-    // notice (the game shows a toast), and play goes on in memory.
-    static void setWriteFailureNotice(std::function<void()> notice);
+    // A write that failed is logged each time; the player is told once per failure streak
+    // through `failed` (the game shows a toast), and play goes on in memory. The next change
+    // tries again; the first write that succeeds after a streak calls `recovered`.
+    static void setWriteFailureNotice(std::function<void()> failed, std::function<void()> recovered = {});
+    // A record that loading changed (repaired, or damaged and started anew, its original kept)
+    // is told to the player once per run through this notice.
+    static void setRepairNotice(std::function<void()> notice);
+    static void noticeRepaired();
     // Writes `text` for `record`; when it fails the record is remembered, and the next write that
     // succeeds stores every remembered record again, so nothing of the run is lost.
     static bool writeRecord(IUnsavedRecord* record, const std::string& key, const std::string& text);
@@ -74,12 +82,9 @@ public:
             if (rec::readText(*text, loaded, notes, &error)) {
                 _data = std::make_unique<T>(std::move(loaded));
                 isNew = false;
-                if (!notes.empty()) {
-                    std::string all;
-                    for (const auto& n : notes) all += (all.empty() ? "" : "; ") + n;
-                    eng::Log::warning("Save record " + saveKey() + " loaded with defaults for: " + all);
-                }
-                std::vector<std::string> fixes;
+                // A member the mapper could not take (a text where a number is, a number out of
+                // range) is a change like any repair: the original is kept before it is replaced.
+                std::vector<std::string> fixes(notes.begin(), notes.end());
                 Repair(*_data, fixes);
                 if (!fixes.empty()) repaired = keptRepaired(fixes, LocalDataStore::keepDamaged(saveKey(), *text));
             } else {
@@ -97,7 +102,7 @@ public:
 
     bool SaveData() override {
         if (!_data || _saveBlocked) return false;
-        if (_batchDepth > 0) {
+        if (_operationDepth > 0) {
             _savePending = true;
             return true;
         }
@@ -106,34 +111,29 @@ public:
     }
 
     // One operation made of several changes (a chat reply takes gold twice and records the
-    // reply) saves once, when its outermost batch ends: one durable write instead of three, and
-    // no stored state with the gold taken but the reply missing.
-    // The announcements of the operation (see announce) go out after that save, in order.
-    class SaveBatch {
-    public:
-        explicit SaveBatch(ILocalData& r) : _r(r) { ++_r._batchDepth; }
-        // May pass on what a listener of an announcement throws, as a direct send would.
-        ~SaveBatch() noexcept(false) {
-            if (--_r._batchDepth != 0) return;
-            if (_r._savePending) {
-                _r._savePending = false;
-                _r.SaveData();
-            }
-            auto due = std::move(_r._announcements);
-            _r._announcements.clear();
-            for (auto& a : due) a();
+    // reply) saves once, when its outermost operation ends: one durable write instead of three,
+    // and no stored state with the gold taken but the reply missing. Operations nest.
+    //     return operation([&] { ...changes...; return result; });
+    // The announcements of the operation (see announce) go out after that save, in order, sent
+    // here in plain code and never from a destructor: what a listener throws passes on as from a
+    // direct send. A body that throws still stores what it changed, then its exception passes on.
+    template <class F>
+    auto operation(F&& body) -> std::invoke_result_t<F&> {
+        ++_operationDepth;
+        if constexpr (std::is_void_v<std::invoke_result_t<F&>>) {
+            guarded(body);
+            endOperation();
+        } else {
+            auto result = guarded(body);
+            endOperation();
+            return result;
         }
-        SaveBatch(const SaveBatch&) = delete;
-        SaveBatch& operator=(const SaveBatch&) = delete;
-
-    private:
-        ILocalData& _r;
-    };
+    }
     // Runs `send` (an event to the screens) once the record is saved: at once outside an
-    // operation, else when its outermost batch has saved. Listeners therefore always see the
+    // operation, else when its outermost operation has saved. Listeners therefore always see the
     // stored record, and never run inside the operation that changes it.
     void announce(std::function<void()> send) {
-        if (_batchDepth > 0) _announcements.push_back(std::move(send));
+        if (_operationDepth > 0) _announcements.push_back(std::move(send));
         else send();
     }
     void ClearData() { LocalDataStore::remove(saveKey()); }
@@ -143,14 +143,35 @@ public:
 protected:
     std::unique_ptr<T> _data;
     bool _saveBlocked = false;
-    int _batchDepth = 0;
+    int _operationDepth = 0;
     bool _savePending = false;
 
 private:
+    template <class F>
+    auto guarded(F& body) -> std::invoke_result_t<F&> {
+        try {
+            return body();
+        } catch (...) {
+            endOperation();
+            throw;
+        }
+    }
+    void endOperation() {
+        if (--_operationDepth != 0) return;
+        if (_savePending) {
+            _savePending = false;
+            SaveData();
+        }
+        auto due = std::move(_announcements);
+        _announcements.clear();
+        for (auto& a : due) a();
+    }
+
     // True when the original is safe and the repaired record may be saved over it.
     bool keptRepaired(const std::vector<std::string>& fixes, const std::optional<std::string>& backup) {
         std::string all;
         for (const auto& f : fixes) all += (all.empty() ? "" : "; ") + f;
+        LocalDataStore::noticeRepaired();
         if (!backup) {
             _saveBlocked = true;
             eng::Log::error("Save record " + saveKey() + " repaired in memory (" + all +
@@ -164,6 +185,7 @@ private:
     // A damaged stored record starts a new one only once its copy is safe under `backup`.
     // True when the damaged record was copied aside (and may be written over).
     bool keepAside(const std::string& error, const std::optional<std::string>& backup) {
+        LocalDataStore::noticeRepaired();
         if (backup) {
             eng::Log::error("Save record " + saveKey() + " is damaged (" + error + "); kept it as " + *backup +
                             " and started a new record");
@@ -177,7 +199,7 @@ private:
         }
     }
 
-    std::vector<std::function<void()>> _announcements;  // waiting for the batch's save
+    std::vector<std::function<void()>> _announcements;  // waiting for the operation's save
     std::string _saveText;  // the last text saved; kept so that each save reuses its room
 };
 

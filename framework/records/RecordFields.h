@@ -4,7 +4,8 @@
 // reads and writes any such record as ordered JSON:
 //   - members are written in declaration order, named as the fields;
 //   - reading keeps the struct's default for a missing member, skips unknown members, and keeps
-//     the default (with a note) for a member of the wrong JSON type;
+//     the default (with a note naming the member and the value) for a member of the wrong JSON
+//     type or a number outside the member's range, which is refused, never converted;
 //   - nested records, std::vector, std::array, std::optional (null), string-keyed ordered maps
 //     and RecordDateTime ("MM/dd/yyyy HH:mm:ss") are supported.
 //
@@ -13,8 +14,10 @@
 //       PALACE_RECORD_FIELDS(MapData, isEquip, type, isGet)
 //   };
 #include "engine/core/JsonDepth.h"
+#include "engine/core/Utf8.h"
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -86,8 +89,20 @@ template <class T> bool fromJson(const Json& j, T& out, Notes& notes, const std:
 
 namespace detail {
 
+// The value as the note shows it: short, whatever its size (a damaged record may hold 20 MB).
+inline std::string preview(const Json& j) {
+    if (j.is_string()) {
+        const std::string& s = j.get_ref<const std::string&>();
+        if (s.size() > 24) return "a text of " + std::to_string(s.size()) + " bytes";
+    } else if (j.is_array() || j.is_object()) {
+        return std::string(j.is_array() ? "an array" : "an object") + " of " + std::to_string(j.size());
+    }
+    std::string d = j.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    return d.size() > 40 ? d.substr(0, 40) + "..." : d;
+}
+
 inline void note(Notes& notes, const std::string& where, const char* expected, const Json& j) {
-    notes.push_back(where + ": expected " + expected + ", found " + j.type_name() + "; default kept");
+    notes.push_back(where + ": expected " + expected + ", found " + j.type_name() + " " + preview(j) + "; default kept");
 }
 
 template <class I>
@@ -104,7 +119,8 @@ bool readInteger(const Json& j, I& out, Notes& notes, const std::string& where) 
                 return true;
             }
         }
-        notes.push_back(where + ": number out of range; default kept");
+        notes.push_back(where + ": number " + j.dump() + " out of range " + std::to_string(std::numeric_limits<I>::min()) + ".." +
+                        std::to_string(std::numeric_limits<I>::max()) + "; default kept");
         return false;
     }
     note(notes, where, "an integer", j);
@@ -164,7 +180,13 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
             return detail::readInteger(j, out, notes, where);
         } else if constexpr (std::is_floating_point_v<T>) {
             if (!j.is_number()) { detail::note(notes, where, "a number", j); return false; }
-            out = j.get<T>();
+            // Checked before converting: a double beyond the member's range has no value in it.
+            const double d = j.get<double>();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                notes.push_back(where + ": number " + j.dump() + " out of range; default kept");
+                return false;
+            }
+            out = static_cast<T>(d);
             return true;
         } else if constexpr (std::is_same_v<T, std::string>) {
             if (!j.is_string()) { detail::note(notes, where, "a string", j); return false; }
@@ -212,35 +234,6 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
 
 namespace detail {
 
-// True when `s` is well-formed UTF-8 (no overlong forms, no surrogates, nothing past U+10FFFF):
-// the text the JSON library's writer accepts.
-inline bool validUtf8(std::string_view s) {
-    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
-    const auto* end = p + s.size();
-    auto cont = [&](const unsigned char* q, unsigned char lo = 0x80, unsigned char hi = 0xBF) {
-        return q < end && *q >= lo && *q <= hi;
-    };
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) { ++p; continue; }
-        if (c >= 0xC2 && c <= 0xDF) {
-            if (!cont(p + 1)) return false;
-            p += 2;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            const unsigned char lo = c == 0xE0 ? 0xA0 : 0x80, hi = c == 0xED ? 0x9F : 0xBF;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2)) return false;
-            p += 3;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            const unsigned char lo = c == 0xF0 ? 0x90 : 0x80, hi = c == 0xF4 ? 0x8F : 0xBF;
-            if (!cont(p + 1, lo, hi) || !cont(p + 2) || !cont(p + 3)) return false;
-            p += 4;
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
 // Appends to a string through a raw cursor: the room is made once per piece, not per byte.
 // The string holds `size()` bytes of text once `finish()` has run.
 class TextOut {
@@ -281,7 +274,7 @@ inline void writeString(TextOut& out, std::string_view s) {
         out.advance(p);
         return;
     }
-    if (!validUtf8(s.substr(i))) {
+    if (!eng::utf8::valid(s.substr(i))) {
         // Let the library report the bad byte exactly as the tree writer always has.
         out.put(Json(std::string(s)).dump());
         return;

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "framework/core/Placeholders.h"
+
 namespace fw {
 namespace {
 // Countdowns never show a negative time: a deadline in the past reads as zero.
@@ -14,19 +16,9 @@ std::string twoDigits(std::int64_t v) {
     return buf;
 }
 
-// Days since 1970-01-01 of a calendar date (proleptic Gregorian).
-std::int64_t daysFromCivil(int y, int m, int d) {
-    y -= m <= 2;
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const unsigned yoe = static_cast<unsigned>(y - era * 400);
-    const unsigned doy = (153u * static_cast<unsigned>(m + (m > 2 ? -3 : 9)) + 2u) / 5u + static_cast<unsigned>(d) - 1u;
-    const unsigned doe = yoe * 365u + yoe / 4u - yoe / 100u + doy;
-    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
-}
-
 // Sortable form of a local date-time.
 long long orderOf(const eng::LocalDateTime& t) {
-    return ((daysFromCivil(t.year, t.month, t.day) * 24 + t.hour) * 60 + t.minute) * 60000LL + t.second * 1000LL +
+    return ((eng::daysSinceEpoch(t.year, t.month, t.day) * 24 + t.hour) * 60 + t.minute) * 60000LL + t.second * 1000LL +
            t.millisecond;
 }
 }  // namespace
@@ -78,10 +70,7 @@ std::string TimeUtils::TimeAgo(std::int64_t timeInSeconds, const AgoFormats& f) 
     if (timeInSeconds <= 0) return "";
     std::int64_t d = GetTimeBySecond() - timeInSeconds;
     if (d <= 1) d = 1;
-    auto fill = [](std::string format, std::int64_t n) {
-        const size_t at = format.find("{0}");
-        return at == std::string::npos ? format : format.replace(at, 3, std::to_string(n));
-    };
+    auto fill = [](const std::string& format, std::int64_t n) { return fillPlaces(format, {std::to_string(n)}); };
     if (d >= 86400) return fill(f.days, d / 86400);
     if (d >= 3600) return fill(f.hours, d / 3600);
     if (d >= 60) return fill(f.minutes, d / 60);
@@ -90,8 +79,8 @@ std::string TimeUtils::TimeAgo(std::int64_t timeInSeconds, const AgoFormats& f) 
 
 int TimeUtils::CalculateLoginDays(const eng::LocalDateTime& firstLoginDate, const eng::LocalDateTime& currentDate) {
     if (orderOf(currentDate) < orderOf(firstLoginDate)) throw std::invalid_argument("当前日期不能早于第一次登录日期。");
-    const std::int64_t days = daysFromCivil(currentDate.year, currentDate.month, currentDate.day) -
-                              daysFromCivil(firstLoginDate.year, firstLoginDate.month, firstLoginDate.day);
+    const std::int64_t days = eng::daysSinceEpoch(currentDate.year, currentDate.month, currentDate.day) -
+                              eng::daysSinceEpoch(firstLoginDate.year, firstLoginDate.month, firstLoginDate.day);
     return static_cast<int>(days + 1);
 }
 

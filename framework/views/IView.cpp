@@ -47,16 +47,13 @@ void IView::ScheduleOnce(Delegate<> action, float delayedTime) {
 void IView::Schedule(Delegate<> action, float intervalTime, int count) {
     if (JobScheduler* js = JobScheduler::Instance()) js->schedule(std::move(action), intervalTime, count);
 }
-void IView::ScheduleOnceUnscaleTime(Delegate<> action, float delayedTime) {
-    if (JobScheduler* js = JobScheduler::Instance()) js->scheduleOnceUnscaleTime(std::move(action), delayedTime);
-}
-void IView::ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count) {
-    if (JobScheduler* js = JobScheduler::Instance()) js->scheduleUnscaleTime(std::move(action), intervalTime, count);
-}
 
 void IView::onDestroyed() {
-    if (ResLoader* loader = ResLoader::Instance())
+    if (ResLoader* loader = ResLoader::Instance()) {
         for (auto& [address, sprite] : caches) loader->Release(address);
+        if (!templateAddress.empty()) loader->Release(templateAddress);
+    }
+    templateAddress.clear();
     caches.clear();
     if (ObserverMgr* bus = ObserverMgr::Instance())
         for (auto& [name, handler] : map) bus->RemoveEventListener(name, handler);
@@ -69,7 +66,7 @@ void IView::readProps(const eng::Props& p) {
     if (p.has("popAni")) {
         const auto& v = p.json()["popAni"];
         if (v.is_number_integer()) {
-            const int n = v.get<int>();
+            const int n = eng::Props::wholeNumber(v).value_or(-1);
             if (n >= 0 && n <= 2) popAni = static_cast<PopAni>(n);
         } else if (v.is_string()) {
             const std::string s = v.get<std::string>();

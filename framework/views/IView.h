@@ -23,6 +23,10 @@ public:
     int fromId = -1;               // the view that asked for this one
     bool autoCache = false;        // from the template: keep the node for reuse after close
     bool isClose = false;          // the view has asked to close itself
+    // The template the view was built from: the view manager holds it in the asset store for as
+    // long as the view lives (a cached view included), and it is released on destroy, so a closed
+    // view gives its template's pictures back.
+    std::string templateAddress;
     // Images loaded through LoadImage, with the address each came from (released on destroy).
     std::vector<std::pair<std::string, eng::SpritePtr>> caches;
     // Event-bus subscriptions of this view: one handler per event name.
@@ -67,8 +71,6 @@ public:
 
     void ScheduleOnce(Delegate<> action, float delayedTime);
     void Schedule(Delegate<> action, float intervalTime, int count = -1);
-    void ScheduleOnceUnscaleTime(Delegate<> action, float delayedTime);
-    void ScheduleUnscaleTime(Delegate<> action, float intervalTime, int count = -1);
 
     void onDestroyed() override;
     // Template values: "popAni" ("NONE", "POP_UP", "SLICE_UP" or 0..2), "autoCache" (bool),

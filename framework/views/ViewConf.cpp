@@ -2,9 +2,6 @@
 
 namespace fw {
 
-ViewConf::ViewConf(std::string address_, std::string name_, TableId zIndex_)
-    : ViewConf(std::move(address_), std::move(name_), zIndex_, false) {}
-
 ViewConf::ViewConf(std::string address_, std::string name_, TableId zIndex_, bool showMult_)
     : templatePath("/" + name_ + TemplateExtension),
       name(std::move(name_)),

@@ -17,7 +17,6 @@ struct ViewConf {
     std::string address;       // asset group of the template
 
     ViewConf() = default;
-    ViewConf(std::string address_, std::string name_, TableId zIndex_);
     ViewConf(std::string address_, std::string name_, TableId zIndex_, bool showMult_);
 };
 

@@ -21,10 +21,6 @@ void ViewMgr::OpenView(TableId uid, TableId fromId, Args list) {
     OpenView(uid, fromId, uiRoot.get(), [] {}, std::move(list));
 }
 
-void ViewMgr::OpenView(TableId uid, TableId fromId, eng::Node* parent, Args list) {
-    OpenView(uid, fromId, parent, [] {}, std::move(list));
-}
-
 void ViewMgr::OpenView(TableId uid, TableId fromId, std::function<void()> callback, Args list) {
     OpenView(uid, fromId, uiRoot.get(), std::move(callback), std::move(list));
 }
@@ -116,12 +112,18 @@ void ViewMgr::OpenView(TableId uidId, TableId fromIdId, eng::Node* parent, std::
 
 void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::shared_ptr<eng::TemplateAsset>& templ) {
     eng::Node* parent = req.parent.get();
+    // The load took one hold on the template: the view keeps it, a failed open gives it back.
+    auto giveBack = [&templ] {
+        if (ResLoader* loader = ResLoader::Instance(); loader && templ) loader->Release(templ->address);
+    };
     if (!templ || !parent) {
+        giveBack();
         openFailed(req.uid, req.fromId, templ ? "its parent is gone" : "its template is empty");
         return;
     }
     eng::Node* n = eng::TemplateLoader::instantiate(*templ, parent);
     if (!n) {
+        giveBack();
         openFailed(req.uid, req.fromId, "its template built nothing");
         return;
     }
@@ -132,10 +134,12 @@ void ViewMgr::onTemplate(const UIConfig& req, const ViewConf& cfg, const std::sh
     place(n);
     IView* view = n->getComponent<IView>();
     if (!view) {
+        giveBack();
         eng::Node::destroy(n);
         openFailed(req.uid, req.fromId, "its template's root has no view component");
         return;
     }
+    view->templateAddress = templ->address;
     UpdateRootPanelOrder(cfg.zIndex, n);
     view->uid = req.uid;
     view->fromId = req.fromId;

@@ -48,7 +48,6 @@ public:
     eng::Node* getUILoading() const { return uiLoading.get(); }
 
     void OpenView(TableId uid, TableId fromId, Args list = {});
-    void OpenView(TableId uid, TableId fromId, eng::Node* parent, Args list);
     void OpenView(TableId uid, TableId fromId, std::function<void()> callback, Args list);
     void OpenView(TableId uid, TableId fromId, eng::Node* parent, std::function<void()> callback, Args list);
     // Opens the toast with list[0] as its text.

@@ -26,6 +26,8 @@ struct EventName {
     static constexpr const char* DisplayObject = "DisplayObject";
     static constexpr const char* clickGuide = "clickGuide";
     static constexpr const char* BIGMAPRURUSHTASK = "BIGMAPRURUSHTASK";
+    static constexpr const char* PalaceTaskDone = "PalaceTaskDone";
+    static constexpr const char* PalaceStepDone = "PalaceStepDone";
     static constexpr const char* GETDIAOXIANGWUJIAN = "GETDIAOXIANGWUJIAN";
     static constexpr const char* PLAYERGOLDANI = "PLAYERGOLDANI";
     static constexpr const char* RefreshHome = "RefreshHome";

@@ -132,9 +132,13 @@ struct GongYouQuanRed {
     static constexpr const char* eventName = EventName::GONGYOUQUANRED;
 };
 
-// Never sent.
+// A circle post was liked or answered, its gold paid and both stored: the post as it now is.
 struct UpdateFriendTalk {
     static constexpr const char* eventName = EventName::UPDATE_FRIEND_TALK;
+    int index = 0;  // in the stored list (GetFriendTalkByIndex)
+    bool liked = false;
+    int choose = 0;  // the answer, or chat::kPostNotAnswered
+    bool answeredNow = false;  // this change is the answer (else the like)
 };
 
 // Show or hide the top bar's side buttons.
@@ -152,6 +156,22 @@ struct ClickGuide {
 struct BigMapRushTask {
     static constexpr const char* eventName = EventName::BIGMAPRURUSHTASK;
     bool fromGuideReward = false;  // sent by the story-step reward (else by the loading curtain)
+};
+
+// A palace task was bought: its coins are taken and the task is stored done. The scene plays
+// the sweep or the placing over what is already stored.
+struct PalaceTaskDone {
+    static constexpr const char* eventName = EventName::PalaceTaskDone;
+    int taskId = 0;
+    int kind = 0;  // palace::Clean or palace::Place
+};
+
+// A palace story step is stored done with its reward already paid (shown by UIGuideReward).
+struct PalaceStepDone {
+    static constexpr const char* eventName = EventName::PalaceStepDone;
+    int stepId = 0;
+    int coins = 0;
+    int gold = 0;
 };
 
 // A piece of furniture was gained (never sent yet).

@@ -10,6 +10,8 @@
 class CaseData : public fw::ILocalData<CaseDataRunData> {
 public:
     std::string saveKey() const override { return "CaseData"; }
+    // Keeps the record's ranges on load (game/datas/SideRecordRepair.cpp).
+    void Repair(CaseDataRunData& d, std::vector<std::string>& fixes) override;
     CaseDataRunData CreateData() override {
         CaseDataRunData d;
         d.lvRecord["1"] = true;

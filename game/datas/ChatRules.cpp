@@ -73,29 +73,6 @@ int nextLineIndex(const TalkContent* talk, const TalkListData* data) {
     return next >= 0 && next < static_cast<std::int64_t>(talk->talk_list.size()) ? static_cast<int>(next) : -1;
 }
 
-int utf16Length(const std::string& utf8) {
-    int n = 0;
-    for (unsigned char c : utf8) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += (c >= 0xF0) ? 2 : 1;          // four-byte characters are surrogate pairs
-    }
-    return n;
-}
-
-std::string utf16Prefix(const std::string& utf8, int units) {
-    std::size_t i = 0;
-    int n = 0;
-    while (i < utf8.size()) {
-        const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        const std::size_t len = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-        const int w = c >= 0xF0 ? 2 : 1;
-        if (n + w > units) break;
-        n += w;
-        i += len;
-    }
-    return utf8.substr(0, std::min(i, utf8.size()));
-}
-
 bool hiddenByHelp(int score, const TalkRecordData& record) {
     return (score < 0 && record.IsHelp == 1) || (score <= 9 && record.IsHelp2 == 1);
 }

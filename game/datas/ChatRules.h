@@ -57,11 +57,6 @@ const ChooseList* replyOf(const TalkContent& talk, int index, int choose);
 // the next line. Indexes outside the talk are -1 too.
 int nextLineIndex(const TalkContent* talk, const TalkListData* data);
 
-// Number of UTF-16 code units of a UTF-8 text (how long a line counts for the bubbles).
-int utf16Length(const std::string& utf8);
-// The first `units` UTF-16 code units of a UTF-8 text, never splitting a character.
-std::string utf16Prefix(const std::string& utf8, int units);
-
 // Whether reply `score` is hidden by the helps used on its line.
 bool hiddenByHelp(int score, const TalkRecordData& record);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/core/Clock.h"
+#include "game/datas/SaturatingSum.h"
 
 namespace {
 
@@ -38,15 +39,61 @@ void LotteryData::ResetSpinCountIfNeeded() {
 }
 
 int LotteryData::AddCount() {
-    ++GetData().count;
+    GetData().count = sums::add(GetData().count, 1);
     SaveData();
     return GetData().count;
 }
 
 int LotteryData::AddCount2() {
-    ++GetData().count2;
+    GetData().count2 = sums::add(GetData().count2, 1);
     SaveData();
     return GetData().count2;
+}
+
+void LotteryData::keepOwed(lottery::Prize& p) {
+    LotteryOwed& o = GetData().owed;
+    // A numbered prize is paid once by number: at the top the numbers stop, and the player
+    // record, which has paid that number, pays no more (an owed prize is never paid twice).
+    o.seq = sums::add(o.seq, 1);
+    o.gold = p.gold;
+    o.coins = p.coins;
+    o.map = p.map;
+    o.animal = p.animal;
+    p.seq = o.seq;
+}
+
+lottery::Prize LotteryData::SpinGold(const lottery::Owned& owned, const std::function<float()>& roll) {
+    return operation([&] {
+        const int count = AddCount();
+        // The day of the last spin: the count starts again on a later day, not at every start.
+        GetData().lastSpinDateString = utcToday();
+        const float r = lottery::goldSpinIsFixed(count) || !roll ? 0.0f : roll();
+        lottery::Prize p = lottery::goldPrize(lottery::selectGoldSegment(count, r), owned);
+        keepOwed(p);
+        return p;
+    });
+}
+
+lottery::Prize LotteryData::SpinCoin(int times, const lottery::Owned& owned, const std::function<float()>& roll) {
+    return operation([&] {
+        const int count2 = GetData().count2;
+        const float r = lottery::coinSpinIsFixed(count2) || !roll ? 0.0f : roll();
+        lottery::Prize p = lottery::coinPrize(lottery::selectCoinSegment(count2, times, r), times, owned);
+        AddCount2();
+        keepOwed(p);
+        return p;
+    });
+}
+
+lottery::Prize LotteryData::ClaimChest(int index) {
+    if (lottery::milestoneState(index, GetCount(), GetLotteryReward(index)) != lottery::Milestone::Claimable) return {};
+    return operation([&] {
+        SetLotteryReward(index, true);
+        lottery::Prize p;
+        p.gold = lottery::kMilestoneGold[static_cast<std::size_t>(index)];
+        keepOwed(p);
+        return p;
+    });
 }
 
 bool LotteryData::GetLotteryReward(int index) {

@@ -42,4 +42,41 @@ Milestone milestoneState(int index, int count, bool claimed) {
     return Milestone::Claimable;
 }
 
+Prize goldPrize(int segment, const Owned& owned) {
+    Prize p;
+    if (segment < 0 || segment >= kSegments) return p;
+    p.segment = segment;
+    const auto k = static_cast<std::size_t>(segment);
+    if (kGoldPrize[k] > 0) {
+        p.gold = kGoldPrize[k];
+        return p;
+    }
+    p.item = kGoldItem[k];
+    const int map = p.item == 5 ? 15 : 16;
+    p.itemNew = !(map == 15 ? owned.map15 : owned.map16);
+    if (p.itemNew) p.map = map;
+    else p.gold = kOwnedGold;
+    return p;
+}
+
+Prize coinPrize(int segment, int times, const Owned& owned) {
+    Prize p;
+    if (segment < 0 || segment >= kSegments) return p;
+    p.segment = segment;
+    const auto k = static_cast<std::size_t>(segment);
+    if (kCoinPrize[k] > 0) {
+        p.coins = kCoinPrize[k] * (times > 1 ? times : 1);
+        return p;
+    }
+    if (kCoinMultiplier[k] > 0) {
+        p.multiplier = kCoinMultiplier[k];
+        return p;
+    }
+    p.item = kCoinItem[k];
+    p.itemNew = !(p.item == 2 ? owned.lion : owned.duck);
+    if (p.itemNew) p.animal = p.item;
+    else p.gold = kOwnedGold;
+    return p;
+}
+
 }  // namespace lottery

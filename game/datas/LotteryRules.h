@@ -61,4 +61,28 @@ float spinEndAngle(float segmentAngle);
 enum class Milestone { Locked, Claimable, Claimed };
 Milestone milestoneState(int index, int count, bool claimed);
 
+// What the player already owns among the wheels' special prizes.
+struct Owned {
+    bool map15 = false, map16 = false;  // the gold wheel's two backgrounds
+    bool duck = false, lion = false;    // the coin wheel's two animals
+};
+
+// What a drawn segment pays. A special prize already owned pays kOwnedGold gold instead.
+struct Prize {
+    int seq = 0;         // the prize's number in the lottery record, 0: nothing was drawn
+    int segment = -1;    // the segment the wheel comes to rest on (-1 for a chest)
+    int gold = 0;
+    int coins = 0;
+    int map = 0;         // background granted
+    int animal = 0;      // 1 the duck, 2 the lions
+    int item = 0;        // the GetItem reward shown for a special segment, 0: none
+    bool itemNew = false;
+    int multiplier = 0;  // the coin wheel's x2 or x3 for the next coin prize
+};
+constexpr int kOwnedGold = 2;
+
+Prize goldPrize(int segment, const Owned& owned);
+// `times` is the multiplier waiting for this spin (1 for none).
+Prize coinPrize(int segment, int times, const Owned& owned);
+
 }  // namespace lottery

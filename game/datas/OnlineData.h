@@ -9,6 +9,8 @@
 class OnlineData : public fw::ILocalData<OnlineDataRunData> {
 public:
     std::string saveKey() const override { return "OnlineData"; }
+    // Keeps the record's ranges on load (game/datas/SideRecordRepair.cpp).
+    void Repair(OnlineDataRunData& d, std::vector<std::string>& fixes) override;
     OnlineDataRunData CreateData() override;
     // The first launch of each local day starts the reward steps from 1 again.
     void InitData(bool isNew) override;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/Utf8.h"
+
 namespace palace {
 
 namespace {
@@ -16,18 +18,6 @@ std::string trimmed(const std::string& s) {
     while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
     while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
     return s.substr(b, e - b);
-}
-
-// UTF-16 code units of a UTF-8 text: one per character, two for those beyond the BMP.
-int utf16Length(const std::string& s) {
-    int n = 0;
-    for (size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const int len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 1;
-        n += len == 4 ? 2 : 1;
-        i += static_cast<size_t>(len);
-    }
-    return n;
 }
 
 }  // namespace
@@ -62,6 +52,62 @@ TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<Task
 }
 
 bool showsLastTip(size_t recordCount, size_t entryCount) { return entryCount > 0 && recordCount == entryCount - 1; }
+
+bool allDone(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records) {
+    return std::all_of(table.begin(), table.end(), [&](const MapTaskData& t) { return isDone(records, t.id); });
+}
+
+std::string chosenStyle(const TaskRunData& record) { return record.selectStyleName.value_or(std::string()); }
+
+const PieceRule& pieceRule(const std::string& node) {
+    // The tea table's picture has wide clear margins: it is drawn larger and tapped through a
+    // clear child. The bench keeps the bamboo drawn over it.
+    static const std::vector<PieceRule> table = [] {
+        std::vector<PieceRule> t(3);
+        t[0].node = kGuidedPiece;
+        t[0].guideHand = true;
+        t[0].tapMovesChain = true;
+        t[1].node = "t1";
+        t[1].scale = 1.3f;
+        t[1].squash = 0.005f;
+        t[1].tapsThroughChild = true;
+        t[2].node = "y1_node";
+        t[2].keptAbove = "z1";
+        return t;
+    }();
+    static const PieceRule plain;
+    for (const auto& r : table)
+        if (r.node == node) return r;
+    return plain;
+}
+
+StepReward stepReward(const MapTaskData& step) {
+    StepReward r;
+    if (!step.isreward) return r;
+    if (step.rewardnum.size() > 0) r.coins = std::max(0, step.rewardnum[0]);
+    if (step.rewardnum.size() > 1) r.gold = std::max(0, step.rewardnum[1]);
+    return r;
+}
+
+Point clampMap(Point p, Point mapSize, Point screen) {
+    auto axis = [](float v, float map, float view) {
+        const float room = (map - view) / 2;  // how far the map may move either way
+        return room <= 0 ? 0.0f : std::clamp(v, -room, room);
+    };
+    return {axis(p.x, mapSize.x, screen.x), axis(p.y, mapSize.y, screen.y)};
+}
+
+float fitScale(Point picture, Point frame) {
+    if (picture.x <= 0 || picture.y <= 0) return 1.0f;
+    return std::min({1.0f, frame.x / picture.x, frame.y / picture.y});
+}
+
+DialogLayout dialogLayout(int side) {
+    // The bubble is 480 wide: centred 130 from the middle it ends 5 inside either edge. Its
+    // text sits in the middle, clear of the bubble's rim on both sides.
+    if (side == 2) return {148, -130, 0};
+    return {-145, 130, 0};
+}
 
 bool CheckHasAd(const TaskRunData* record, int selectid) {
     if (!record || record->unlockStyle.empty()) return true;
@@ -100,7 +146,8 @@ std::vector<MapPiece> openingPieces(const std::vector<MapTaskData>& table, const
         p.y = t->itempos[1];
         p.zorder = t->zorder;
         if (rec && (t->kind == Place || t->kind == Color)) {
-            p.picture = rec->selectStyleName.empty() ? t->imgName[0] : rec->selectStyleName;
+            const std::string chosen = chosenStyle(*rec);
+            p.picture = chosen.empty() ? t->imgName[0] : chosen;
             p.nodeName = finishedNodeName(*t);
         } else if (!rec && t->kind == Clean) {
             p.rubbish = true;
@@ -115,7 +162,7 @@ std::vector<MapPiece> openingPieces(const std::vector<MapTaskData>& table, const
 }
 
 int dialogTextOffset(const std::string& line) {
-    const int n = utf16Length(line);
+    const int n = eng::utf8::utf16Length(line);
     if (n < 13) return -11;
     if (n < 25) return 10;
     if (n < 36) return 28;

@@ -22,6 +22,46 @@ constexpr int kSecondHeapY = -118;
 // Rubbish tasks cleared at once, without the clearing animation.
 inline bool clearsAtOnce(int taskId) { return taskId == 1 || taskId == 19; }
 
+// The pieces of the map that the scene treats apart, by node name (PalaceRules.cpp has the
+// table); every other piece takes the defaults.
+struct PieceRule {
+    std::string node;
+    float scale = 1.0f;             // drawn at this scale on the map
+    float squash = 0.05f;           // how far a tap or a landing squeezes it
+    bool tapsThroughChild = false;  // taps land on a clear child the size of the piece
+    bool guideHand = false;         // carries the guide's hand of the first colour step
+    bool tapMovesChain = false;     // tapping it once placed refreshes the task list
+    std::string keptAbove;          // this other piece is drawn just above it once it lands
+};
+const PieceRule& pieceRule(const std::string& node);
+// The piece whose first colour panel the guide leads to.
+inline const std::string kGuidedPiece = "b1";
+
+// A story step's reward, [coins, gold] of the table; nothing for a step without a reward.
+struct StepReward {
+    int coins = 0;
+    int gold = 0;
+};
+StepReward stepReward(const MapTaskData& step);
+
+// The map's anchored position `p` held so that the map covers the screen: inside its edges on
+// each axis, and centred on an axis where the screen is larger than the map (a wide window).
+struct Point {
+    float x = 0, y = 0;
+};
+Point clampMap(Point p, Point mapSize, Point screen);
+
+// A picture of `picture` size scaled to fit inside `frame`, keeping its proportions (never
+// enlarged).
+float fitScale(Point picture, Point frame);
+
+// The dialog's speaker and bubble x by side (1 speaker left, bubble right; 2 the mirror), laid
+// out so that the bubble stays inside a 750-unit-wide screen.
+struct DialogLayout {
+    float roleX = 0, bubbleX = 0, textX = 0;
+};
+DialogLayout dialogLayout(int side);
+
 // The first record of task `id`, or null.
 const TaskRunData* findRecord(const std::vector<TaskRunData>& records, int id);
 // The entry counts as done: a record with its id and isFinish true.
@@ -38,6 +78,11 @@ TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<Task
 
 // The panel's closing tip ("role" and "tipsbg") shows when every entry but one has a record.
 bool showsLastTip(size_t recordCount, size_t entryCount);
+// Nothing is left to list: every entry of the table is done (the panel says so).
+bool allDone(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records);
+
+// The chosen style's picture of a record, "" when none is chosen (null, or "" in older records).
+std::string chosenStyle(const TaskRunData& record);
 
 // The style `selectid` still needs an advertisement: the task has no record, no unlocked style,
 // or not this one.

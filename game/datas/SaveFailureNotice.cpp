@@ -7,10 +7,15 @@
 
 namespace SaveFailureNotice {
 
+namespace {
+void toast(int textId) {
+    if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(textId)});
+}
+}  // namespace
+
 void install() {
-    fw::LocalDataStore::setWriteFailureNotice([] {
-        if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(TextIds::diskFull)});
-    });
+    fw::LocalDataStore::setWriteFailureNotice([] { toast(TextIds::diskFull); }, [] { toast(TextIds::savedAgain); });
+    fw::LocalDataStore::setRepairNotice([] { toast(TextIds::saveRepaired); });
 }
 
 }  // namespace SaveFailureNotice

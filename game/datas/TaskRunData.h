@@ -1,5 +1,6 @@
 #pragma once
 // One palace task done.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ struct TaskRunData {
     bool isFinish = false;
     int taskKind = 0;
     int selectStyle = 0;
-    std::string selectStyleName;
+    // Null while no style is chosen; older records hold "" for the same.
+    std::optional<std::string> selectStyleName;
     std::vector<int> unlockStyle;
 
     PALACE_RECORD_FIELDS(TaskRunData, id, isFinish, taskKind, selectStyle, selectStyleName, unlockStyle)

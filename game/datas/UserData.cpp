@@ -9,6 +9,7 @@
 #include "game/config/Config.h"
 #include "game/config/Events.h"
 #include "game/config/RoleState.h"
+#include "game/datas/SaturatingSum.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void UserData::InitData(bool isNew) {
 }
 
 void UserData::AddGold(int totalAwardNum) {
-    GetData().gold += totalAwardNum;
+    GetData().gold = sums::add(GetData().gold, totalAwardNum);
     SaveData();
     send(events::UserGoldChanged{true, totalAwardNum, false});
 }
@@ -64,7 +65,7 @@ bool UserData::ConsumeGold(int num) {
 }
 
 void UserData::AddCoin(int totalAwardNum) {
-    GetData().coinNum += totalAwardNum;
+    GetData().coinNum = sums::add(GetData().coinNum, totalAwardNum);
     SaveData();
     send(events::UserGoldChanged{true, totalAwardNum, true});
 }
@@ -131,9 +132,10 @@ bool UserData::SetVideoRewardMap(int index) {
 }
 
 void UserData::ClaimVideoRewardMap(int index, int map) {
-    SaveBatch batch(*this);
-    SetVideoRewardMap(index);
-    SetMapData(map, true, true);
+    operation([&] {
+        SetVideoRewardMap(index);
+        SetMapData(map, true, true);
+    });
 }
 
 bool UserData::SetIsPlayStory(bool val) {
@@ -204,24 +206,26 @@ std::string UserData::GetUsingMapData() {
 
 RoleData* UserData::CreateRoleById(int role_id, int talk_id) {
     if (GetCharaById(role_id)) return nullptr;
-    SaveBatch batch(*this);  // one save for the role, its talk and the first rank
-    const int talk = talk_id == 0 ? 1 : talk_id;
-    RoleData r;
-    r.RoleId = role_id;
-    r.UpdateTime = fw::TimeUtils::GetTimeBySecond();
-    r.NextTime = 0;
-    r.CurTalkId = talk;
-    r.State = RoleState::reply;
-    GetData().RoleList.push_back(std::move(r));
-    CreateTalkById(role_id, talk);
-    send(events::AddRole{role_id});
-    if (role_id == Config::FirstRole[0]) {
-        SetLevel(1);
-        AddToRememberData(1);
-        SetMapData(1, true, true);
-    }
-    SaveData();
-    return GetCharaById(role_id);
+    // One save for the role, its talk and the first rank.
+    return operation([&] {
+        const int talk = talk_id == 0 ? 1 : talk_id;
+        RoleData r;
+        r.RoleId = role_id;
+        r.UpdateTime = fw::TimeUtils::GetTimeBySecond();
+        r.NextTime = 0;
+        r.CurTalkId = talk;
+        r.State = RoleState::reply;
+        GetData().RoleList.push_back(std::move(r));
+        CreateTalkById(role_id, talk);
+        send(events::AddRole{role_id});
+        if (role_id == Config::FirstRole[0]) {
+            SetLevel(1);
+            AddToRememberData(1);
+            SetMapData(1, true, true);
+        }
+        SaveData();
+        return GetCharaById(role_id);
+    });
 }
 
 TalkListData* UserData::CreateTalkById(int role_id, int talk_id) {
@@ -279,10 +283,11 @@ int UserData::GetRoleStateNum(int state, int) {
 bool UserData::LikeRole(int role_id, int gold) {
     RoleData* r = GetCharaById(role_id);
     if (!r || r->IsGive) return false;
-    SaveBatch batch(*this);
-    r->IsGive = 1;
-    AddGold(gold);
-    return true;
+    return operation([&] {
+        r->IsGive = 1;
+        AddGold(gold);
+        return true;
+    });
 }
 
 void UserData::ShowRoleInfo(int role_id) {

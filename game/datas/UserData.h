@@ -7,7 +7,9 @@
 
 #include "framework/records/ILocalData.h"
 #include "framework/events/ObserverMgr.h"
+#include "game/datas/LotteryDataRunData.h"
 #include "game/datas/UserRunData.h"
+#include "game/excel/MapTaskData.h"
 
 struct TalkContent;
 
@@ -18,6 +20,11 @@ public:
     void InitData(bool isNew) override;
     // Keeps the record's invariants on load (game/datas/UserDataRepair.cpp).
     void Repair(UserRunData& d, std::vector<std::string>& fixes) override;
+    // Sane sizes a stored record is held to (far above what play reaches): the highest rank
+    // without a title table, the styles of one palace task, the circle posts kept, and the
+    // length of a style's name.
+    static constexpr int kMaxRank = 1000, kMaxStyles = 64;
+    static constexpr std::size_t kMaxPosts = 2000, kMaxNameBytes = 256;
 
     // Economy.
     int GetGold() { return GetData().gold; }
@@ -106,10 +113,12 @@ public:
     std::vector<FriendTalk>& GetFriendTalkList() { return GetData().friendData.FriendList; }
     // Null when index is not a post of the list.
     FriendTalk* GetFriendTalkByIndex(int index);
-    // The player likes post `index` (at most once; a second like changes nothing).
-    void FriendLikeRecord(int index);
-    // The player answers post `index` with answer `choose`, once; later answers change nothing.
-    void FriendReplayRecord(int index, int choose);
+    // The player likes post `index`, paid rewards::kPostGold, at most once: false (nothing
+    // changed) for a second like or no such post. One save, then events::UpdateFriendTalk.
+    bool FriendLikeRecord(int index);
+    // The player answers post `index` with answer `choose`, paid as a like, once; false (nothing
+    // changed) for later answers, no such post or no such answer.
+    bool FriendReplayRecord(int index, int choose);
     FriendData& GetFriendData() { return GetData().friendData; }
     int GetFriendTalkNum() { return GetData().friendData.TalkNum; }
     // Sets the unread-post counter; announces and saves only when it changes.
@@ -117,6 +126,15 @@ public:
     bool GetTrendsCircle() { return GetData().TrendsCircle; }
     bool SetTrendsCircle(bool val);
     // ---- end of circle posts ----
+
+    // ---- prize wheels (defined in game/datas/UserDataWheels.cpp) ----
+    // The number of the last wheel prize paid into this record (LotteryOwed::seq).
+    int GetWheelPaid() { return GetData().wheelPaid; }
+    // Pays the lottery record's owed prize once, in one save: its gold, coins, background
+    // (owned and equipped) or animal. False, and nothing changed, when that prize was paid
+    // already. Announces nothing: the wheel shows the prize when it comes to rest.
+    bool PayWheelPrize(const LotteryOwed& owed);
+    // ---- end of prize wheels ----
 
     // ---- palace task operations (defined in game/datas/UserDataTasks.cpp) ----
     // The first record of the task, or null.
@@ -130,10 +148,25 @@ public:
     void SetFinishTaskState(int taskID);
     // Drops the task's records; does not save.
     void DeleteTaskDataFormList(int taskID);
-    // A colour style was confirmed (paid by video or coins): the task is done, the style is the
-    // chosen one, whatever its index, and unlocked. One save.
+    // A colour style was confirmed (paid by video): the task is done, the style is the chosen
+    // one, whatever its index, and unlocked. One save.
     void ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName);
     // ---- end of palace task operations ----
+
+    // ---- palace player actions (game/datas/UserDataTasks.cpp) ----
+    // Each pays and records in one operation (one save) and announces after it: the scene only
+    // animates what is stored, so closing it or ending the game mid-animation loses nothing.
+    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale };
+    // A rubbish or furniture task bought from the list: its coins taken and the task recorded
+    // done, then events::PalaceTaskDone. Short of coins (or done already) changes nothing.
+    PalaceBuy BuyPalaceTask(const MapTaskData& task);
+    // A story step runs: recorded done with its reward (coins and gold) paid, then
+    // events::PalaceStepDone. A step already recorded changes and pays nothing (false).
+    bool RunPalaceStoryStep(const MapTaskData& step);
+    // A style already unlocked chosen again for `price` coins: paid, chosen and recorded done.
+    // False (nothing changed) when short of coins.
+    bool BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price);
+    // ---- end of palace player actions ----
 
 private:
     // Sends the event once the operation's save is done (at once outside an operation).

@@ -59,41 +59,42 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
 
     // The whole reply is stored once, when it is complete; its events follow that save, so no
     // listener runs while the record changes.
-    SaveBatch batch(*this);
-    if (!ConsumeGold(1)) {
-        if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
-        return;
-    }
-    TalkRecordData& last = talk->TalkRecord.back();
-    events::PlayerTalkReply told{role_id, talk_id, index, choose, reply->talk, fw::TimeUtils::SecondToHourStr2()};
-    told.isFinal = chat::isFinalQuestion(*talkCfg, index);
-    told.offersRewards = chat::offersRewards(static_cast<int>(talk->TalkRecord.size()));
-    last.PlayerTime = told.time;
-    last.Choose = choose;
-    talk->Lover = std::max(0, talk->Lover + reply->score);
-    const int lover = talk->Lover;
-    send(events::ChatProgress{role_id, role->CurTalkId, lover, talkCfg->all_score});
-
-    if (told.isFinal) {
-        // The final question: the talk is won or lost now.
-        fw::FBUtils::LotEvent(std::to_string(role_id) + "_score_" + std::to_string(lover), false);
-        told.won = !chat::isLost(*talkCfg, lover);
-        if (told.won) {
-            winTalk(role_id, talk_id, *talkCfg);
-            told.rankGained = talkCfg->uplevel >= 1 && !talkCfg->uplevelTips.empty();
-        } else {
-            role->State = RoleState::STATE_DEFEAT;
-            send(events::RoleSkull{role_id, talk_id});
+    operation([&] {
+        if (!ConsumeGold(1)) {
+            if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
+            return;
         }
-    } else {
-        role->State = RoleState::reply;
-        role->NextTime = now + chat::kReplyWait;
-        // The second gold is taken only when the player still has it.
-        ConsumeGold(1);
-        if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
-    }
-    send(told);
-    SaveData();
+        TalkRecordData& last = talk->TalkRecord.back();
+        events::PlayerTalkReply told{role_id, talk_id, index, choose, reply->talk, fw::TimeUtils::SecondToHourStr2()};
+        told.isFinal = chat::isFinalQuestion(*talkCfg, index);
+        told.offersRewards = chat::offersRewards(static_cast<int>(talk->TalkRecord.size()));
+        last.PlayerTime = told.time;
+        last.Choose = choose;
+        talk->Lover = std::max(0, talk->Lover + reply->score);
+        const int lover = talk->Lover;
+        send(events::ChatProgress{role_id, role->CurTalkId, lover, talkCfg->all_score});
+
+        if (told.isFinal) {
+            // The final question: the talk is won or lost now.
+            fw::FBUtils::LotEvent(std::to_string(role_id) + "_score_" + std::to_string(lover), false);
+            told.won = !chat::isLost(*talkCfg, lover);
+            if (told.won) {
+                winTalk(role_id, talk_id, *talkCfg);
+                told.rankGained = talkCfg->uplevel >= 1 && !talkCfg->uplevelTips.empty();
+            } else {
+                role->State = RoleState::STATE_DEFEAT;
+                send(events::RoleSkull{role_id, talk_id});
+            }
+        } else {
+            role->State = RoleState::reply;
+            role->NextTime = now + chat::kReplyWait;
+            // The second gold is taken only when the player still has it.
+            ConsumeGold(1);
+            if (Config::isFastReplyRole(role_id)) role->NextTime = now + chat::kFastReplyWait;
+        }
+        send(told);
+        SaveData();
+    });
 }
 
 void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
@@ -139,27 +140,30 @@ void UserData::updateTalkRecord() {
     for (std::size_t i = 0; i < GetData().RoleList.size(); ++i) {
         RoleData* role = &GetData().RoleList[i];
         if (role->State != RoleState::reply || role->NextTime > now) continue;
-        SaveBatch batch(*this);
-        role->UpdateTime = now;
-        role->State = RoleState::Wait_to_replay;
-        const std::string arrival = fw::TimeUtils::SecondToHourStr2();
-        const int roleId = role->RoleId;
-        const int talkId = role->CurTalkId;
-        TalkListData* talk = GetTalkById(roleId, talkId);
-        TalkContent* talkCfg = cfg ? cfg->getRoleTalkById(roleId, talkId) : nullptr;
-        const int next = chat::nextLineIndex(talkCfg, talk);
-        if (next < 0 || !talk) {
-            // No line to deliver (a configuration that ends here): the role waits as it is,
-            // and the other roles come on the next tick.
-            eng::Log::warning("updateTalkRecord: role " + std::to_string(roleId) + " talk " + std::to_string(talkId) +
-                              " has no next line");
+        const bool delivered = operation([&] {
+            role->UpdateTime = now;
+            role->State = RoleState::Wait_to_replay;
+            const std::string arrival = fw::TimeUtils::SecondToHourStr2();
+            const int roleId = role->RoleId;
+            const int talkId = role->CurTalkId;
+            TalkListData* talk = GetTalkById(roleId, talkId);
+            TalkContent* talkCfg = cfg ? cfg->getRoleTalkById(roleId, talkId) : nullptr;
+            const int next = chat::nextLineIndex(talkCfg, talk);
+            if (next < 0 || !talk) {
+                // No line to deliver (a configuration that ends here): the role waits as it is,
+                // and the other roles come on the next tick.
+                eng::Log::warning("updateTalkRecord: role " + std::to_string(roleId) + " talk " + std::to_string(talkId) +
+                                  " has no next line");
+                SaveData();
+                return false;
+            }
+            talk->TalkRecord.push_back(newRecord(next, arrival));
+            if (_openChat.roleId == roleId && _openChat.talkId == talkId) showNewestLine(roleId, true);
+            send(events::RoleTalkReply{roleId, talkId, next, arrival});
             SaveData();
-            return;
-        }
-        talk->TalkRecord.push_back(newRecord(next, arrival));
-        if (_openChat.roleId == roleId && _openChat.talkId == talkId) showNewestLine(roleId, true);
-        send(events::RoleTalkReply{roleId, talkId, next, arrival});
-        SaveData();
+            return true;
+        });
+        if (!delivered) return;
     }
 }
 
@@ -168,9 +172,10 @@ void UserData::OpenChat(int role_id, int talk_id) {
     RoleData* role = GetCharaById(role_id);
     // An older talk of the role is only read again: it moves nothing.
     if (!role || role->CurTalkId != talk_id) return;
-    SaveBatch batch(*this);
-    showNewestLine(role_id, false);
-    SaveData();
+    operation([&] {
+        showNewestLine(role_id, false);
+        SaveData();
+    });
 }
 
 void UserData::CloseChat(int role_id, int talk_id) {
@@ -203,20 +208,22 @@ void UserData::showNewestLine(int role_id, bool arrived) {
 }
 
 bool UserData::HurryChat(int role_id, int talk_id) {
-    SaveBatch batch(*this);
-    if (!ConsumeGold(chat::kHurryCost)) return false;
-    if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
-    if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
-    SaveData();
-    return true;
+    return operation([&] {
+        if (!ConsumeGold(chat::kHurryCost)) return false;
+        if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
+        if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
+        SaveData();
+        return true;
+    });
 }
 
 void UserData::UseSecondChance(int role_id, int talk_id) {
-    SaveBatch batch(*this);
-    if (TalkListData* t = GetTalkById(role_id, talk_id)) t->isCanSecend = true;
-    if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
-    if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
-    SaveData();
+    operation([&] {
+        if (TalkListData* t = GetTalkById(role_id, talk_id)) t->isCanSecend = true;
+        if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
+        if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
+        SaveData();
+    });
 }
 
 void UserData::ResetTalkRecord(int role_id, int talk_id) {

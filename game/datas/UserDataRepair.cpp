@@ -1,13 +1,20 @@
 // Load-time repair of the player record. A stored record may come from a damaged or hand-edited
 // file; the screens and rules rely on these invariants, so they hold before anything reads it:
-// gold and coins at least 0, at most one map equipped, only roles and talks the content knows,
-// and each role's current talk started with at least one line. Valid progress is kept as it is.
+// gold and coins at least 0, a rank the game has, at most one map equipped, only roles, talks,
+// lines, answers, palace tasks and styles the content knows, each listed once, and each role's
+// current talk started with at least one line. Valid progress and the contact list's separator
+// (UserRunData::kFriendSeparator) are kept as they are.
 #include <algorithm>
 #include <set>
+#include <utility>
 
 #include "framework/time/TimeUtils.h"
 #include "game/config/RoleState.h"
+#include "game/datas/ChatRules.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/UserData.h"
+#include "game/definitions/TitleDefinition.h"
+#include "game/excel/TalkContent.h"
 #include "game/mgr/DataMgr.h"
 
 namespace {
@@ -54,6 +61,63 @@ void UserData::Repair(UserRunData& d, std::vector<std::string>& fixes) {
     auto roleKnown = [&](int id) { return id > 0 && (!content || dm->getRoleConfig(id)); };
     auto talkKnown = [&](int role, int talk) { return talk > 0 && (!content || dm->getRoleTalkById(role, talk)); };
 
+    // The rank is one the game has a title for; the first dates of ranks name such ranks, once.
+    int ranks = kMaxRank;
+    if (content)
+        if (auto* titles = TitleDefinition::Instance(); titles && !titles->TitleObjects.empty())
+            ranks = static_cast<int>(titles->TitleObjects.size());
+    if (d.playerLevel < 1 || d.playerLevel > ranks) {
+        const int was = d.playerLevel;
+        d.playerLevel = std::clamp(d.playerLevel, 1, ranks);
+        fixes.push_back("rank " + num(was) + " set to " + num(d.playerLevel));
+    }
+    {
+        std::set<int> dated;
+        std::erase_if(d.recollList, [&](const RecollList& r) {
+            if (r.Level >= 1 && r.Level <= ranks && dated.insert(r.Level).second) return false;
+            fixes.push_back("date of rank " + num(r.Level) + " removed");
+            return true;
+        });
+    }
+
+    // Palace tasks: tasks the content has, one record each, styles the task has, each once.
+    {
+        std::set<int> tasks;
+        std::erase_if(d.finishTaskList, [&](const TaskRunData& t) {
+            if (t.id <= 0 || (content && !dm->GetTaskData(t.id))) {
+                fixes.push_back("palace task " + num(t.id) + " does not exist, removed");
+                return true;
+            }
+            if (!tasks.insert(t.id).second) {
+                fixes.push_back("palace task " + num(t.id) + " listed twice, second removed");
+                return true;
+            }
+            return false;
+        });
+        for (TaskRunData& t : d.finishTaskList) {
+            int styles = kMaxStyles;
+            if (content)
+                if (const MapTaskData* task = dm->GetTaskData(t.id))
+                    styles = std::clamp(static_cast<int>(palace::tappedStyles(*task).size()), 3, kMaxStyles);
+            std::set<int> seen;
+            const std::size_t before = t.unlockStyle.size();
+            std::erase_if(t.unlockStyle, [&](int s) { return s < 0 || s > styles || !seen.insert(s).second; });
+            if (t.unlockStyle.size() != before)
+                fixes.push_back("palace task " + num(t.id) + ": " + num(static_cast<long long>(before - t.unlockStyle.size())) +
+                                " unlocked styles it does not have removed");
+            if (t.selectStyle < 0 || t.selectStyle > styles) {
+                fixes.push_back("palace task " + num(t.id) + " style " + num(t.selectStyle) + " set to 0");
+                t.selectStyle = 0;
+                t.selectStyleName.reset();
+            }
+            if (t.selectStyleName && t.selectStyleName->size() > kMaxNameBytes) {
+                fixes.push_back("palace task " + num(t.id) + " style name of " + num(static_cast<long long>(t.selectStyleName->size())) +
+                                " bytes cleared");
+                t.selectStyleName.reset();
+            }
+        }
+    }
+
     std::set<int> seen;
     std::erase_if(d.RoleList, [&](const RoleData& r) {
         if (!roleKnown(r.RoleId)) {
@@ -66,19 +130,91 @@ void UserData::Repair(UserRunData& d, std::vector<std::string>& fixes) {
         }
         return false;
     });
-    std::erase_if(d.FriendArray, [&](int id) {
-        if (roleKnown(id)) return false;
-        fixes.push_back("friend " + num(id) + " does not exist, removed");
-        return true;
-    });
+    {
+        std::set<int> friends;
+        std::erase_if(d.FriendArray, [&](int id) {
+            if (id != UserRunData::kFriendSeparator && !roleKnown(id)) {
+                fixes.push_back("friend " + num(id) + " does not exist, removed");
+                return true;
+            }
+            if (!friends.insert(id).second) {
+                fixes.push_back("friend " + num(id) + " listed twice, second removed");
+                return true;
+            }
+            return false;
+        });
+    }
+
+    // Circle posts: of roles and talks the content has, one per talk, answered with an answer
+    // the post offers, and no more than the feed keeps (the newest).
+    {
+        auto& posts = d.friendData.FriendList;
+        std::set<std::pair<int, int>> seenPosts;
+        std::erase_if(posts, [&](const FriendTalk& p) {
+            if (!roleKnown(p.RoleId) || !talkKnown(p.RoleId, p.Talk_id)) {
+                fixes.push_back("circle post of role " + num(p.RoleId) + " talk " + num(p.Talk_id) + " does not exist, removed");
+                return true;
+            }
+            if (!seenPosts.insert({p.RoleId, p.Talk_id}).second) {
+                fixes.push_back("circle post of role " + num(p.RoleId) + " talk " + num(p.Talk_id) + " listed twice, second removed");
+                return true;
+            }
+            return false;
+        });
+        if (posts.size() > kMaxPosts) {
+            fixes.push_back(num(static_cast<long long>(posts.size())) + " circle posts, the oldest " +
+                            num(static_cast<long long>(posts.size() - kMaxPosts)) + " removed");
+            posts.erase(posts.begin(), posts.end() - static_cast<std::ptrdiff_t>(kMaxPosts));
+        }
+        for (FriendTalk& p : posts) {
+            if (!p.TalkRecord) continue;
+            ::TalkRecord& r = *p.TalkRecord;
+            const std::string who = "circle post of role " + num(p.RoleId) + " talk " + num(p.Talk_id);
+            if (r.Index < 0 || (content && r.Index != 0 && !dm->getRoleFriendTalkByIndex(p.RoleId, p.Talk_id, r.Index))) {
+                fixes.push_back(who + " index " + num(r.Index) + " set to 0");
+                r.Index = 0;
+            }
+            const FriendTalkList* c = content ? dm->getRoleFriendTalkByIndex(p.RoleId, p.Talk_id, r.Index) : nullptr;
+            const bool answerKnown = r.Choose == chat::kPostNotAnswered ||
+                                     (r.Choose >= 0 && (c ? static_cast<std::size_t>(r.Choose) < c->choose_list.size()
+                                                          : r.Choose < chat::kPostNotAnswered && !content));
+            if (!answerKnown) {
+                fixes.push_back(who + " answer " + num(r.Choose) + " is not one it offers, unanswered");
+                r.Choose = chat::kPostNotAnswered;
+            }
+        }
+    }
 
     for (RoleData& r : d.RoleList) {
         const std::string who = "role " + num(r.RoleId);
+        std::set<int> talks;
         std::erase_if(r.TalkList, [&](const TalkListData& t) {
-            if (talkKnown(r.RoleId, t.TalkId)) return false;
-            fixes.push_back(who + " talk " + num(t.TalkId) + " does not exist, removed");
-            return true;
+            if (!talkKnown(r.RoleId, t.TalkId)) {
+                fixes.push_back(who + " talk " + num(t.TalkId) + " does not exist, removed");
+                return true;
+            }
+            if (!talks.insert(t.TalkId).second) {
+                fixes.push_back(who + " talk " + num(t.TalkId) + " listed twice, second removed");
+                return true;
+            }
+            return false;
         });
+        // The lines held are lines of the talk, each answered (if at all) with a reply it
+        // offers: the talk is kept up to its first line that is not.
+        for (TalkListData& t : r.TalkList) {
+            const TalkContent* talkContent = content ? dm->getRoleTalkById(r.RoleId, t.TalkId) : nullptr;
+            for (std::size_t k = 0; k < t.TalkRecord.size(); ++k) {
+                const TalkRecordData& line = t.TalkRecord[k];
+                const bool lineKnown = line.Index >= 0 && (!talkContent || chat::lineOf(*talkContent, line.Index));
+                const bool replyKnown = line.Choose == -1 ||
+                                        (line.Choose >= 0 && (!talkContent || chat::replyOf(*talkContent, line.Index, line.Choose)));
+                if (lineKnown && replyKnown) continue;
+                fixes.push_back(who + " talk " + num(t.TalkId) + " line " + num(line.Index) + (lineKnown ? " reply " + num(line.Choose) : "") +
+                                " is not in the talk; the talk kept up to the line before");
+                t.TalkRecord.resize(k);
+                break;
+            }
+        }
         auto current = [&] {
             return std::find_if(r.TalkList.begin(), r.TalkList.end(), [&](const auto& t) { return t.TalkId == r.CurTalkId; });
         };

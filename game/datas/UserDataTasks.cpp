@@ -2,7 +2,18 @@
 // step run, with the chosen and unlocked colour styles.
 #include <algorithm>
 
+#include "game/config/Events.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/UserData.h"
+
+namespace {
+
+// No style chosen is stored as null, never "".
+std::optional<std::string> styleOrNull(const std::string& name) {
+    return name.empty() ? std::nullopt : std::optional<std::string>(name);
+}
+
+}  // namespace
 
 TaskRunData* UserData::GetTaskDataFormList(int taskID) {
     for (auto& r : GetData().finishTaskList)
@@ -56,13 +67,49 @@ void UserData::DeleteTaskDataFormList(int taskID) {
 }
 
 void UserData::ConfirmTaskStyle(int taskID, int styleID, const std::string& styleName) {
-    SaveBatch batch(*this);
-    SetFinishTaskList(taskID, styleID, styleName);  // creates the record when there is none
-    TaskRunData* r = GetTaskDataFormList(taskID);
-    r->isFinish = true;
-    // Index 0 is stored too: a confirmed first style must be what the next opening shows.
-    r->selectStyle = styleID;
-    r->selectStyleName = styleName;
-    SetFinishTaskLock(taskID, styleID);
-    SaveData();
+    operation([&] {
+        SetFinishTaskList(taskID, styleID, styleName);  // creates the record when there is none
+        TaskRunData* r = GetTaskDataFormList(taskID);
+        r->isFinish = true;
+        // Index 0 is stored too: a confirmed first style must be what the next opening shows.
+        r->selectStyle = styleID;
+        r->selectStyleName = styleOrNull(styleName);
+        SetFinishTaskLock(taskID, styleID);
+        SaveData();
+    });
+}
+
+// ---- palace player actions ----
+
+UserData::PalaceBuy UserData::BuyPalaceTask(const MapTaskData& task) {
+    if (task.kind != palace::Clean && task.kind != palace::Place) return PalaceBuy::NotForSale;
+    if (palace::isDone(GetData().finishTaskList, task.id)) return PalaceBuy::AlreadyDone;
+    return operation([&] {
+        if (!SubCoin(task.AMOUNT)) return PalaceBuy::NoCoins;
+        SetFinishTaskList(task.id, 0, "");
+        SetFinishTaskState(task.id);  // an unfinished record of the task (an older run) counts now
+        send(events::PalaceTaskDone{task.id, task.kind});
+        return PalaceBuy::Bought;
+    });
+}
+
+bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
+    if (step.kind != palace::kStoryStep || palace::isDone(GetData().finishTaskList, step.id)) return false;
+    const palace::StepReward reward = palace::stepReward(step);
+    operation([&] {
+        SetFinishTaskList(step.id, 0, "");
+        SetFinishTaskState(step.id);
+        if (reward.coins > 0) AddCoin(reward.coins);
+        if (reward.gold > 0) AddGold(reward.gold);
+        send(events::PalaceStepDone{step.id, reward.coins, reward.gold});
+    });
+    return true;
+}
+
+bool UserData::BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price) {
+    return operation([&] {
+        if (!SubCoin(price)) return false;
+        ConfirmTaskStyle(taskID, styleID, styleName);
+        return true;
+    });
 }

@@ -11,6 +11,10 @@
 #include "game/datas/TaskRunData.h"
 
 struct UserRunData {
+    // Stands in FriendArray for the contact list's separator (Panel2::kSeparator): a stored
+    // marker the list shows where it stands, not a role.
+    static constexpr int kFriendSeparator = 100;
+
     int gold = 40;
     int coinNum = 0;
     int playerLevel = 1;
@@ -30,8 +34,9 @@ struct UserRunData {
     bool isPlayStory = false;
     bool rewardDuck = false;
     bool rewardLion = false;
+    int wheelPaid = 0;  // the last wheel prize paid (LotteryData's owed.seq)
 
     PALACE_RECORD_FIELDS(UserRunData, gold, coinNum, playerLevel, IsFollowDouyin, isGetSideBoard, finishTaskList, RoleList,
                          FriendArray, recollList, loginDate, mapData, signData, friendData, TrendsCircle, ShangciAward,
-                         videoRewardMap, isPlayStory, rewardDuck, rewardLion)
+                         videoRewardMap, isPlayStory, rewardDuck, rewardLion, wheelPaid)
 };

@@ -4,10 +4,13 @@
 struct TextIds {
     // Texts code shows by name.
     static constexpr int musicLabel = 287, voiceLinePreview = 295, diskFull = 298;
+    // Saving works again after a full disk; a damaged save was mended with its original kept.
+    static constexpr int savedAgain = 314, saveRepaired = 315;
     static constexpr int firstDemoLine = 299, lastDemoLine = 304;  // the engine demo's rotating lines
     // How long ago a circle post was made: "{0}天前", "{0}小时前", "{0}分钟前", "{0}秒前".
     static constexpr int daysAgo = 305, hoursAgo = 306, minutesAgo = 307, secondsAgo = 308;
     static constexpr int adTitle = 309, adClosable = 310, adSecondsLeft = 311;  // the simulated video
+    static constexpr int noAd = 313;  // the toast of a video that gave nothing
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -20,9 +23,9 @@ struct TextIds {
     static constexpr int firstNamePart = 155, lastNamePart = 220;
     static constexpr int alsoUsed[] = {11, 22, 50, 58, 116, 133, 139, 141, 142, 144, 145, 146, 149, 150, 152,
                                        221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260,
-                                       musicLabel, voiceLinePreview, diskFull, firstDemoLine, 300, 301, 302, 303,
+                                       musicLabel, voiceLinePreview, diskFull, savedAgain, saveRepaired, firstDemoLine, 300, 301, 302, 303,
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
-                                       adSecondsLeft,
+                                       adSecondsLeft, noAd,
                                        // named by the templates ("textId"); the unit test TemplateTextIds
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,

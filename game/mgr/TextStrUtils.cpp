@@ -1,6 +1,7 @@
 #include "game/mgr/TextStrUtils.h"
 
 #include "engine/ui/Text.h"
+#include "framework/core/Placeholders.h"
 #include "framework/text/LanguageUtils.h"
 #include "game/config/LanguageType.h"
 #include "game/mgr/DataMgr.h"
@@ -12,13 +13,8 @@ std::string TextStrUtils::GetString(int id) {
     return fw::LanguageUtils::currentLan == LanguageType::Traditional_Chinese ? t->fz : t->zh;
 }
 
-std::string TextStrUtils::Format(std::string pattern, const std::vector<std::string>& values) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-        const std::string key = "{" + std::to_string(i) + "}";
-        for (std::size_t at = pattern.find(key); at != std::string::npos; at = pattern.find(key, at + values[i].size()))
-            pattern.replace(at, key.size(), values[i]);
-    }
-    return pattern;
+std::string TextStrUtils::Format(const std::string& pattern, const std::vector<std::string>& values) {
+    return fw::fillPlaces(pattern, values);
 }
 
 void TextStrUtils::tableLoaded() {

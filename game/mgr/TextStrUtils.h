@@ -6,8 +6,8 @@
 class TextStrUtils {
 public:
     static std::string GetString(int id);
-    // The text with every "{0}", "{1}", ... replaced by the value of that place.
-    static std::string Format(std::string pattern, const std::vector<std::string>& values);
+    // The text with every "{0}", "{1}", ... replaced by the value of that place (fw::fillPlaces).
+    static std::string Format(const std::string& pattern, const std::vector<std::string>& values);
     // Labels naming a text id ("textId" in a template) take it from the table loaded now; call
     // after the table is in place.
     static void tableLoaded();

@@ -1,6 +1,7 @@
 #include "game/mgr/UserSaveUtil.h"
 
 #include "engine/core/Log.h"
+#include "game/datas/LotteryPrizes.h"
 #include "game/datas/SaveFailureNotice.h"
 #include "game/mgr/DataMgr.h"
 
@@ -16,6 +17,7 @@ bool UserSaveUtil::InitSaveLocalData() {
     _userData->GetData();
     _lotteryData = std::make_unique<LotteryData>();
     _lotteryData->GetData();
+    lottery::payOwedPrize(*_lotteryData, *_userData);  // a wheel prize the last run did not finish paying
     _onlineData = std::make_unique<OnlineData>();
     _onlineData->GetData();
     _caseData = std::make_unique<CaseData>();

@@ -14,6 +14,7 @@
 #include "game/ui/home/widgets/BgAdapter.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
 #include "game/ui/home/widgets/DragMap.h"
+#include "game/ui/palace/PalaceMapDrag.h"
 #include "game/ui/home/widgets/FlyControl.h"
 #include "game/ui/home/widgets/ItemTabData.h"
 #include "game/ui/home/widgets/SwipePageViewWithDots.h"
@@ -53,6 +54,7 @@ void registerGameComponents() {
     r.registerType<ButtonRotate>("ButtonRotate");
     r.registerType<BgAdapter>("BgAdapter");
     r.registerType<DragMap>("DragMap");
+    r.registerType<PalaceMapDrag>("PalaceMapDrag");
     r.registerType<SwipePageViewWithDots>("SwipePageViewWithDots");
     r.registerType<ItemTabData>("ItemTabData");
     r.registerType<FlyControl>("FlyControl");

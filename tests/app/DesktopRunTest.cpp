@@ -1,6 +1,7 @@
 // The desktop pieces around a run: command-line forms, the log files kept, the data-folder lock.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -51,15 +52,26 @@ TEST(DesktopOptions, BadFormsSayWhatIsWrong) {
     const struct { std::vector<std::string> words; const char* says; } cases[] = {
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--fps=fast"}, "--fps: expected 1 to 1000"},
-        {{"--frobnicate=1"}, "--frobnicate takes no value"},
+        {{"--frobnicate=1"}, "unknown option --frobnicate"},
+        {{"--frobnicate"}, "unknown option --frobnicate"},
+        {{"stray"}, "unknown argument: stray"},
         {{"--assets"}, "--assets needs a value"},
+        // The next option is no value: the folder was left out.
+        {{"--data-dir", "--headless"}, "--data-dir needs a value"},
+        // An empty folder name is a mistake, never the default folder.
+        {{"--data-dir", ""}, "--data-dir needs a value, not an empty text"},
+        {{"--data-dir="}, "--data-dir needs a value, not an empty text"},
+        {{"--clock", "noon"}, "--clock: not an ISO-8601 date and time: noon"},
+        {{"--ads", "real"}, "--ads: expected simulated or desktop, got real"},
     };
     for (const auto& c : cases) {
         std::string error;
         EXPECT_FALSE(parse(c.words, error)) << c.says;
         EXPECT_NE(error.find(c.says), std::string::npos) << error;
     }
-    EXPECT_NE(std::string(usageText()).find("--version"), std::string::npos);
+    // Every option is in the help, with its value's name.
+    for (const char* line : {"  --data-dir DIR ", "  --clock ISO-8601 ", "  --ads simulated ", "  --version ", "  --help, -h "})
+        EXPECT_NE(std::string(usageText()).find(line), std::string::npos) << line << "\n" << usageText();
 }
 
 TEST(DesktopLogFiles, KeepsTheLastRunsAndBoundsEachFile) {
@@ -85,6 +97,37 @@ TEST(DesktopLogFiles, KeepsTheLastRunsAndBoundsEachFile) {
     std::string all((std::istreambuf_iterator<char>(in)), {});
     EXPECT_NE(all.find("[info] a line of the run number 0"), std::string::npos);
     EXPECT_NE(all.find("log file full"), std::string::npos);
+}
+
+// The logs and the lock are the player's alone, as the data folder is: a folder an earlier run
+// made 0755 with 0644 logs and lock is tightened, and the new log is made 0600 before its
+// writer opens it.
+TEST(DesktopLogFiles, TheLogFolderTheLogsAndTheLockAreThePlayersAlone) {
+    TempDir dir;
+    const fs::path state = dir.path / "state";
+    fs::create_directories(state);
+    fs::permissions(state, fs::perms(0755));
+    std::ofstream(state / "palace.log") << "an earlier run\n";
+    fs::permissions(state / "palace.log", fs::perms(0644));
+    std::ofstream(dir.path / "palace.lock");
+    fs::permissions(dir.path / "palace.lock", fs::perms(0644));
+    const ::mode_t was = ::umask(022);
+    const std::string path = rotateLogFiles(state.string());
+    ASSERT_TRUE(eng::Log::openFile(path, 1000));
+    eng::Log::closeFile();
+    DataFolderLock lock;
+    std::string error;
+    ASSERT_TRUE(lock.acquire(dir.path.string(), error)) << error;
+    ::umask(was);
+    auto mode = [](const fs::path& p) { return static_cast<unsigned>(fs::status(p).permissions()) & 0777u; };
+    EXPECT_EQ(mode(state), 0700u);
+    EXPECT_EQ(mode(state / "palace.log"), 0600u);
+    EXPECT_EQ(mode(state / "palace.1.log"), 0600u) << "the earlier run's log";
+    EXPECT_EQ(mode(dir.path / "palace.lock"), 0600u);
+    TempDir fresh;
+    DataFolderLock other;
+    ASSERT_TRUE(other.acquire(fresh.path.string(), error)) << error;
+    EXPECT_EQ(mode(fresh.path / "palace.lock"), 0600u);
 }
 
 TEST(DesktopLogFiles, MemoryKeepsTheNewestLines) {

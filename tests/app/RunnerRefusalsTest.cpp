@@ -41,6 +41,11 @@ TEST(RunnerRefusals, EachBadArgumentIsRefusedNamingItsCommand) {
         {"settle\ndrag-any 3\n", "case.scenario:2: drag-any: expected an item to drag, got none"},
         {"settle\ndrag-any 3 -1\n", "case.scenario:2: drag-any: expected arguments N [SPOT], two numbers, got \"3 -1\""},
         {"settle\ntap-any x\n", "case.scenario:2: tap-any: expected a number N, got \"x\""},
+        {"settle\nwindow-size 1200 700\n", "case.scenario:2: window-size: expected a window (--window), got the headless frame"},
+        {"settle\nwindow-size 1200\n", "case.scenario:2: window-size: expected a width and a height in pixels (200 to 8000), got \"1200\""},
+        {"settle\nwindow-size 0 700\n", "case.scenario:2: window-size: expected a width and a height"},
+        {"settle\nexpect-column HomePage/NoSuchTile HomePage\n", "case.scenario:2: expected a node at \"HomePage/NoSuchTile\", got none"},
+        {"settle\nexpect-inside HomePage HomePage z\n", "case.scenario:2: expected arguments PATH OTHER [x|y], got 3 argument(s)"},
     };
     for (const auto& c : cases) {
         testfx::TempDir dir;
@@ -49,6 +54,31 @@ TEST(RunnerRefusals, EachBadArgumentIsRefusedNamingItsCommand) {
         EXPECT_NE(out.find(c.says), std::string::npos) << c.script << out;
     }
     EXPECT_FALSE(std::filesystem::exists("/tmp/palace-no-such-folder-i17"));
+}
+
+// The relations a layout scenario states hold or fail on the home page as a player sees it: a
+// side tile sits in its own column and inside the screen, not in the other column.
+TEST(RunnerRefusals, ColumnAndInsideChecksTellTheHomePageColumnsApart) {
+    const std::string home = "clock 2024-03-07T10:00:00+08:00\nsettle\nrestart\nsettle\ntap SignIn/Panel/btnClose\nsettle\n";
+    struct Case {
+        const char* check;
+        int status;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"expect-column HomePage/Left/btnSign HomePage/Left/btnMap\n", 0, ""},
+        {"expect-inside HomePage/Left/btnSign HomePage\n", 0, ""},
+        {"expect-inside HomePage/Right/btnTest1 HomePage/Right/btnTest1 y\n", 0, ""},
+        {"expect-column HomePage/Left/btnSign HomePage/Right/btnTest1\n", 1,
+         "expected \"HomePage/Left/btnSign\" in the column of \"HomePage/Right/btnTest1\" (centre x 662), got centre x 88"},
+        {"expect-inside HomePage HomePage/Left/btnSign x\n", 1, "expected \"HomePage\" inside \"HomePage/Left/btnSign\""},
+    };
+    for (const auto& c : cases) {
+        testfx::TempDir dir;
+        std::string out;
+        EXPECT_EQ(runScenario(dir, home + c.check, out), c.status) << c.check << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << c.check << out;
+    }
 }
 
 TEST(RunnerRefusals, SetRecordStillAppendsAndChangesMembers) {

@@ -1,5 +1,6 @@
 // Every kind of damaged input the game meets, one row each: a damaged or foreign store, damaged
-// and hostile records, broken data files, a template too deep to build, scenario lines that cannot
+// and hostile records (wrong types, numbers out of range, huge texts and lists), valid markers
+// that are no damage, broken data files, a template too deep to build, scenario lines that cannot
 // be honoured, and a tool fed a file too deep to read. Each row runs the real game (or tool) on
 // a fresh folder and says the exit status, a message it must give, and what must remain stored.
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include <nlohmann/json.hpp>
 #include <sqlite3.h>
 
 #include "engine/prefs/SettingsStore.h"
@@ -141,6 +143,29 @@ void foreignStore(Case& c) {
 const char* const kHostile = R"({"gold":-5,"coinNum":-3,"RoleList":[{"RoleId":-4,"CurTalkId":1,"TalkList":[]}],)"
                              R"("mapData":{"1":{"isEquip":true,"isGet":true},"2":{"isEquip":true,"isGet":true}}})";
 
+const char* const kHugeGold = R"({"gold":1e300,"coinNum":9})";
+const char* const kOutOfRange = R"({"gold":50,"playerLevel":-3,"RoleList":[{"RoleId":1,"CurTalkId":1,"TalkList":[{"TalkId":1,)"
+                                R"("TalkRecord":[{"Index":0,"Choose":-1},{"Index":99999,"Choose":77}]}]}],"FriendArray":[1]})";
+const char* const kLottery = R"({"count":-5,"count2":2147483647})";
+const char* const kSeparator = R"({"gold":50,"RoleList":[{"RoleId":1,"CurTalkId":1,"TalkList":[{"TalkId":1,)"
+                               R"("TalkRecord":[{"Index":0,"Choose":-1}]}]}],"FriendArray":[1,100]})";
+
+const std::string& hugeText() {
+    static const std::string t = "{\"gold\":\"" + std::string(20u << 20, '7') + "\",\"coinNum\":9}";
+    return t;
+}
+
+// 20,000 posts of the first character's first talk (the repair keeps one).
+const std::string& manyPosts() {
+    static const std::string t = [] {
+        std::string p;
+        for (int i = 0; i < 20000; ++i) p += std::string(i ? "," : "") + R"({"RoleId":1,"Talk_id":1})";
+        return R"({"gold":50,"RoleList":[{"RoleId":1,"CurTalkId":1,"TalkList":[{"TalkId":1,"TalkRecord":[{"Index":0,"Choose":-1}]}]}],)"
+               R"("friendData":{"FriendList":[)" + p + "]}}";
+    }();
+    return t;
+}
+
 }  // namespace
 
 TEST(DamagedInput, EachDamagedInputGivesItsStatusItsMessageAndKeepsWhatIsStored) {
@@ -168,6 +193,41 @@ TEST(DamagedInput, EachDamagedInputGivesItsStatusItsMessageAndKeepsWhatIsStored)
          "settle\nexpect-invariants\nexpect-record UserData /gold 0\nexpect-record UserData /mapData/2/isEquip false\n", 0,
          "Save record UserData repaired",
          keptAside("UserData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == kHostile; })},
+        // Members of the wrong type or beyond their range: the original kept byte for byte, the
+        // player told, the record loaded with the member's default and whole.
+        {"gold 1e300", [](Case& c) { c.storeText("UserData", kHugeGold); },
+         "settle\nexpect-text Toast/tipsParent/tip/label 存档有损坏之处，已修复，原存档另行保留\nexpect-invariants\nexpect-record UserData /gold 40\n"
+         "expect-record UserData /coinNum 9\n",
+         0, "UserData repaired ($.gold: expected an integer, found number 1e+300; default kept)",
+         keptAside("UserData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == kHugeGold; })},
+        {"a 20 MB text where the gold is", [](Case& c) { c.storeText("UserData", hugeText()); },
+         "settle\nexpect-invariants\nexpect-record UserData /gold 40\n", 0,
+         "$.gold: expected an integer, found string a text of 20971520 bytes",
+         keptAside("UserData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == hugeText(); })},
+        {"lines and ranks the story does not have", [](Case& c) { c.storeText("UserData", kOutOfRange); },
+         "settle\nexpect-invariants\nexpect-record UserData /playerLevel 1\nrestart\nsettle\nexpect-invariants\n",
+         0, "role 1 talk 1 line 99999 is not in the talk",
+         keptAside("UserData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == kOutOfRange; })},
+        {"20,000 circle posts", [](Case& c) { c.storeText("UserData", manyPosts()); },
+         "settle\nopen PalaceCircle\nsettle\nexpect-view PalaceCircle\nexpect-invariants\n", 0, "listed twice, second removed",
+         [](const Case& c, const std::string& before) {
+             keptAside("UserData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == manyPosts(); })(c, before);
+             eng::SettingsStore s;
+             ASSERT_TRUE(s.open(c.data().string()));
+             const auto j = nlohmann::json::parse(s.findString("UserData").value_or("{}"));
+             EXPECT_LT(j["friendData"]["FriendList"].size(), 200u) << "one post per talk";
+         }},
+        {"the wheels' counts and the cases' keys out of range", [](Case& c) {
+             c.storeText("LotteryData", kLottery);
+             c.storeText("CaseData", R"({"lvRecord":{"1":true,"-1":true,"abc":true,"":true}})");
+         },
+         "settle\nexpect-invariants\nexpect-record LotteryData /count 0\n", 0, "Save record CaseData repaired",
+         keptAside("LotteryData", [](eng::SettingsStore& s, const std::string& k) { return s.findString(k) == kLottery; })},
+        {"the contact list's separator, which is no damage", [](Case& c) { c.storeText("UserData", kSeparator); },
+         "settle\nexpect-invariants\nexpect-record UserData /FriendArray/1 100\n", 0, "random seed",
+         [](const Case& c, const std::string&) {
+             EXPECT_FALSE(keyWithPrefix(c.data(), "UserData.damaged.")) << "valid data was taken for damage";
+         }},
         {"a stored value that is not UTF-8, dumped", [](Case& c) { c.storeText("Palace.note", "caf\xC3(\xFF"); },
          "settle\ndump dump.json\nexpect-invariants\n", 0, "random seed",
          [](const Case& c, const std::string&) {

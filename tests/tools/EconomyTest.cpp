@@ -34,19 +34,9 @@ TEST(PalaceEconomy, FlagsATalkDearerThanADayOfRewards) {
         << out;
 }
 
-TEST(PalaceEconomy, RefusesBadArguments) {
-    const struct {
-        std::string args, message;
-    } cases[] = {
-        {"--days", "missing value after --days"},
-        {"--days=many", "--days takes a whole number, got many"},
-        {"--minutes -5", "--minutes takes a whole number, got -5"},
-        {"--speed 3", "unknown option --speed"},
-        {"--content /nonexistent", "/nonexistent/Main.json: cannot be read"},
-    };
-    for (const auto& c : cases) {
-        std::string out;
-        EXPECT_EQ(runEconomy(c.args, out), 2) << c.args << "\n" << out;
-        EXPECT_NE(out.find(c.message), std::string::npos) << c.args << "\n" << out;
-    }
+// Its wrong arguments are in ToolArgumentsTest, with the other tools'.
+TEST(PalaceEconomy, RefusesAContentFolderItCannotRead) {
+    std::string out;
+    EXPECT_EQ(runEconomy("--content /nonexistent", out), 2) << out;
+    EXPECT_NE(out.find("/nonexistent/Main.json: cannot be read"), std::string::npos) << out;
 }

@@ -345,10 +345,9 @@ private:
     void answerNewPosts() {
         auto& posts = user().GetFriendTalkList();
         for (std::size_t i = _postsAnswered; i < posts.size(); ++i) {
-            user().FriendLikeRecord(static_cast<int>(i));
-            earn(rewards::kPostGold);
-            user().FriendReplayRecord(static_cast<int>(i), 0);
-            earn(rewards::kPostGold);
+            // Each pays its gold itself, in the operation that stores it.
+            if (user().FriendLikeRecord(static_cast<int>(i))) _result.goldEarned += rewards::kPostGold;
+            if (user().FriendReplayRecord(static_cast<int>(i), 0)) _result.goldEarned += rewards::kPostGold;
         }
         _postsAnswered = posts.size();
     }

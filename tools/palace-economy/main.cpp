@@ -9,14 +9,18 @@
 // days after which a player that has not finished is reported stuck (default 60).
 // Exit status 1 when a player does not finish, or when a talk costs more than one day's online
 // rewards (a player who spent everything could not win it the next day).
+#include <charconv>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "framework/records/RecordFields.h"
 #include "game/definitions/OnlineRewardDefinition.h"
 #include "tools/palace-economy/Simulation.h"
@@ -37,22 +41,17 @@ bool load(const fs::path& path, T& out) {
     return false;
 }
 
-bool parseInt(const std::string& text, int& out) {
-    try {
-        std::size_t used = 0;
-        const int v = std::stoi(text, &used);
-        if (used != text.size() || v < 0) return false;
-        out = v;
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
-}
+constexpr const char* kUsage = "usage: palace-economy [--content DIR] [--minutes N] [--videos N] [--days N] [--seed N]\n";
 
-int usage(const std::string& why) {
-    std::cerr << "palace-economy: " << why << "\n"
-              << "usage: palace-economy [--content DIR] [--minutes N] [--videos N] [--days N] [--seed N]\n";
-    return 2;
+// A whole number of at least 0 for `name`.
+std::function<std::string(const std::string&)> wholeNumber(const std::string& name, int& out) {
+    return [name, &out](const std::string& text) {
+        int v = -1;
+        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+        if (ec != std::errc() || end != text.data() + text.size() || v < 0) return name + " takes a whole number, got " + text;
+        out = v;
+        return std::string();
+    };
 }
 
 std::string cell(const economy::Result& r, int rank) {
@@ -70,35 +69,17 @@ std::string cell(const economy::Result& r, int rank) {
 int main(int argc, char** argv) {
     fs::path content = "content/data";
     economy::Settings settings;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i], value;
-        const auto eq = a.find('=');
-        if (a.rfind("--", 0) == 0 && eq != std::string::npos) {
-            value = a.substr(eq + 1);
-            a = a.substr(0, eq);
-        } else if (i + 1 < argc) {
-            value = argv[i + 1];
-            ++i;
-        } else {
-            return usage("missing value after " + a);
-        }
-        int n = 0;
-        if (a == "--content") {
-            content = value;
-        } else if (a != "--minutes" && a != "--videos" && a != "--days" && a != "--seed") {
-            return usage("unknown option " + a);
-        } else if (!parseInt(value, n)) {
-            return usage(a + " takes a whole number, got " + value);
-        } else if (a == "--minutes") {
-            settings.sessionMinutes = n;
-        } else if (a == "--videos") {
-            settings.videosPerDay = n;
-        } else if (a == "--days") {
-            settings.maxDays = n;
-        } else {
-            settings.seed = static_cast<unsigned>(n);
-        }
-    }
+    int seed = static_cast<int>(settings.seed);
+    const std::vector<eng::CommandOption> options = {
+        {"--content", "", "DIR", "the content's data folder (default content/data)",
+         eng::keepIn(content)},
+        {"--minutes", "", "N", "the evening session's length", wholeNumber("--minutes", settings.sessionMinutes)},
+        {"--videos", "", "N", "the videos a watching player takes a day", wholeNumber("--videos", settings.videosPerDay)},
+        {"--days", "", "N", "the days after which a player not finished is reported stuck", wholeNumber("--days", settings.maxDays)},
+        {"--seed", "", "N", "seed of the average players' picks", wholeNumber("--seed", seed)},
+    };
+    if (const auto status = eng::readToolCommandLine("palace-economy", kUsage, argc, argv, 1, options)) return *status;
+    settings.seed = static_cast<unsigned>(seed);
 
     economy::Content c;
     OnlineRewardDefinition online;

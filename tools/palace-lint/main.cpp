@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
 #include "framework/records/RecordFields.h"
 #include "game/definitions/PavilionDefinition.h"
 #include "game/definitions/TitleDefinition.h"
@@ -150,17 +151,23 @@ void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, 
 int main(int argc, char** argv) {
     fs::path content = "content/data", assets, templates;
     std::vector<std::string> fonts;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--content" && i + 1 < argc) content = argv[++i];
-        else if (a == "--assets" && i + 1 < argc) assets = argv[++i];
-        else if (a == "--font" && i + 1 < argc) fonts.push_back(argv[++i]);
-        else if (a == "--templates" && i + 1 < argc) templates = argv[++i];
-        else {
-            std::cerr << "usage: palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]\n";
-            return 2;
-        }
-    }
+    const std::vector<eng::CommandOption> options = {
+        {"--content", "", "DIR", "the content's data folder (default content/data)",
+         eng::keepIn(content)},
+        {"--assets", "", "DIR", "the built asset folder, to check that every named asset is there",
+         eng::keepIn(assets)},
+        {"--font", "", "FILE", "a face the texts must be drawable in (the browser build's cut faces; may be repeated)",
+         [&fonts](const std::string& value) {
+             fonts.push_back(value);
+             return std::string();
+         }},
+        {"--templates", "", "DIR", "the templates folder, whose texts --font checks too",
+         eng::keepIn(templates)},
+    };
+    if (const auto status = eng::readToolCommandLine(
+            "palace-lint", "usage: palace-lint [--content DIR] [--assets DIR] [--font FILE]... [--templates DIR]\n", argc, argv, 1,
+            options))
+        return *status;
     if (!fonts.empty()) checkFonts(fonts, content, templates);
 
     TextStringData texts;

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/CommandLine.h"
+#include "engine/core/Utf8.h"
 #include "framework/records/RecordFields.h"
 #include "framework/records/DataFileCipher.h"
 #include "game/excel/GameData.h"
@@ -38,10 +40,11 @@ struct Failure {
 
 [[noreturn]] void fail(int status, const std::string& message) { throw Failure{status, message}; }
 
-void usage() {
-    std::cerr << "usage: palace-pack encrypt|decrypt [--key K | --key-file F] [--schema NAME] [-o OUT] [FILE]\n"
-                 "       palace-pack texts --zh SOURCE --zht CONVERTED [-o OUT]\n";
-}
+constexpr const char* kUsage =
+    "usage: palace-pack encrypt|decrypt [--key K | --key-file F] [--schema NAME] [-o OUT] [FILE]\n"
+    "       palace-pack texts --zh SOURCE --zht CONVERTED [-o OUT]\n";
+
+void usage() { std::cerr << kUsage; }
 
 std::string readAll(const std::string& path) {
     if (path.empty() || path == "-") {
@@ -90,33 +93,35 @@ void checkRecord(const std::string& text, const std::string& what) {
 }
 
 int run(int argc, char** argv) {
-    if (argc < 2) { usage(); return 2; }
-    std::string cmd = argv[1];
     std::optional<std::string> key;
     std::string out, file, schema, zh, zht;
-    for (int i = 2; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](const char* name) -> std::string {
-            if (i + 1 >= argc) { usage(); fail(2, std::string(name) + " needs a value"); }
-            return argv[++i];
-        };
-        if (a == "--key") key = value("--key");
-        else if (a == "--key-file") key = trimKeyLine(readAll(value("--key-file")));
-        else if (a == "-o" || a == "--out") out = value("-o");
-        else if (a == "--schema") schema = value("--schema");
-        else if (a == "--zh") zh = value("--zh");
-        else if (a == "--zht") zht = value("--zht");
-        else if (a.size() > 1 && a[0] == '-' ) { usage(); fail(2, "unknown option " + a); }
-        else if (file.empty()) file = a;
-        else { usage(); fail(2, "only one input file"); }
-    }
+    using eng::keepIn;
+    const std::vector<eng::CommandOption> options = {
+        {"--key", "", "K", "the key (default: the one this tool was built with)",
+         keepIn(key)},
+        {"--key-file", "", "F", "the key, on the first line of a file",
+         [&key](const std::string& v) { key = trimKeyLine(readAll(v)); return std::string(); }},
+        {"--schema", "", "NAME", "encrypt: check the content as Main, TextString or House first", keepIn(schema)},
+        {"-o", "--out", "OUT", "the file written (default: standard output)", keepIn(out)},
+        {"--zh", "", "SOURCE", "texts: the Simplified text table", keepIn(zh)},
+        {"--zht", "", "CONVERTED", "texts: the same table after OpenCC", keepIn(zht)},
+    };
+    const std::string cmd = argc >= 2 ? argv[1] : "";
+    if (cmd.empty()) { usage(); return 2; }
+    auto oneFile = [&file](const std::string& word) {
+        if (!file.empty()) return std::string("only one input file");
+        file = word;
+        return std::string();
+    };
+    const int first = cmd == "--help" || cmd == "-h" ? 1 : 2;
+    if (const auto status = eng::readToolCommandLine("palace-pack", kUsage, argc, argv, first, options, oneFile)) return *status;
     if (!key) key = fw::DataFileCipher::buildKey();
     const std::string name = file.empty() ? "standard input" : file;
 
     if (cmd == "encrypt") {
         std::string text = readAll(file);
         if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
-        if (!fw::DataFileCipher::isValidUtf8(text)) fail(1, name + ": not UTF-8 text");
+        if (!eng::utf8::valid(text)) fail(1, name + ": not UTF-8 text");
         std::string tooDeep;
         if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) fail(1, name + ": " + tooDeep);
         if (rec::Json::parse(text, nullptr, false).is_discarded()) fail(1, name + ": not valid JSON");
@@ -149,7 +154,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     if (cmd == "texts") {
-        if (zh.empty() || zht.empty()) { usage(); return 2; }
+        if (zh.empty() || zht.empty()) { usage(); fail(2, "texts needs --zh and --zht"); }
         TextStringData src, conv;
         rec::Notes notes;
         std::string err;
@@ -168,7 +173,7 @@ int run(int argc, char** argv) {
         return 0;
     }
     usage();
-    return 2;
+    fail(2, "unknown command " + cmd + " (encrypt, decrypt or texts)");
 }
 
 }  // namespace

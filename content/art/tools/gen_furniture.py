@@ -376,15 +376,14 @@ def talk_panel(tail_left):
 
 
 def swatch(selected):
-    """A colour-style slot frame, 120 x 120: plain paper (1) or jade-lit and ticked (2)."""
+    """A colour-style slot frame, 120 x 120: plain paper (1) or jade-lit (2); the tick of the chosen
+    style is a picture of its own (gen_palace), drawn in front of the style's picture."""
     defs = lin('tile', [(0, RICE), (1, PAPER if not selected else mix(PAPER, PALE_GOLD, 0.5))])
     parts = [f'<rect id="tile" x="6" y="6" width="108" height="108" rx="18" fill="url(#tile)" '
              f'stroke="{GOLD if not selected else JADE}" stroke-width="{3 if not selected else 6}"/>',
              f'<rect id="innerLine" x="13" y="13" width="94" height="94" rx="12" fill="none" stroke="{GOLD}" stroke-opacity="0.5" stroke-width="1.5"/>']
     if selected:
         parts.insert(0, f'<rect id="glow" x="1" y="1" width="118" height="118" rx="22" fill="none" stroke="{PALE_GOLD}" stroke-width="4"/>')
-        parts.append(group('tick', f'<circle cx="98" cy="98" r="16" fill="{JADE}" stroke="{RICE}" stroke-width="3"/>',
-                           f'<path d="M90 98 l6 6 l11 -12" stroke="{RICE}" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>'))
     else:
         parts.append(''.join(f'<path d="M{x} {y} l{dx} 0 M{x} {y} l0 {dy}" stroke="{GOLD}" stroke-width="3" stroke-linecap="round"/>'
                              for x, y, dx, dy in ((20, 20, 12, 12), (100, 20, -12, 12), (20, 100, 12, -12), (100, 100, -12, -12))))

@@ -62,13 +62,13 @@ def frame():
     lights = []
     for k in range(24):
         t = math.radians(k * 15)
-        x, y = c + 322 * math.sin(t), c - 322 * math.cos(t)
+        x, y = c + 321 * math.sin(t), c - 321 * math.cos(t)
         colour = PALE_GOLD if k % 2 == 0 else RICE
         lights.append(f'<circle id="light{k}" cx="{x:.2f}" cy="{y:.2f}" r="8" fill="{colour}" stroke="{DARK_GOLD}" stroke-width="1.5"/>')
     defs = lin('ring', [(0, PALE_GOLD), (0.5, GOLD), (1, DARK_GOLD)])
     body = group('frame',
-                 f'<circle id="shadow" cx="{c}" cy="{c + 6}" r="334" fill="{INK}" fill-opacity="0.2"/>',
-                 f'<circle id="ring" cx="{c}" cy="{c}" r="334" fill="none" stroke="url(#ring)" stroke-width="30"/>',
+                 f'<circle id="shadow" cx="{c}" cy="{c + 6}" r="321" fill="{INK}" fill-opacity="0.2"/>',
+                 f'<circle id="ring" cx="{c}" cy="{c}" r="321" fill="none" stroke="url(#ring)" stroke-width="30"/>',
                  f'<circle id="edge" cx="{c}" cy="{c}" r="306" fill="none" stroke="{DEEP_RED}" stroke-width="6"/>',
                  group('lights', *lights))
     return svg(size, size, body, 'Wheel frame: gold ring with lights, the face shows through', defs)

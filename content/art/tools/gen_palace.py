@@ -105,6 +105,35 @@ def broken_tiles():
     return 220, 160, '', group('brokenTiles', shadow(110, 146, 100, 12), dust, beam, tiles)
 
 
+def old_crates():
+    """Rubbish: two old wooden crates, one stacked askew on the other, 220 x 160."""
+    wood = mix(fu.ROSEWOOD, GREY_INK, 0.25)
+
+    def crate(x, y, w, h, rot, gid):
+        planks = ''.join(f'<path d="M{x + 4} {y + k * h / 3:.0f} L{x + w - 4} {y + k * h / 3:.0f}" stroke="{mix(wood, INK, 0.4)}" stroke-width="2"/>' for k in (1, 2))
+        brace = f'<path d="M{x + 6} {y + 6} L{x + w - 6} {y + h - 6}" stroke="{mix(wood, INK, 0.3)}" stroke-width="5"/>'
+        return group(gid, f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{wood}" stroke="{INK}" stroke-width="2.5"/>', planks, brace,
+                     f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="none" stroke="{mix(wood, INK, 0.5)}" stroke-width="6" stroke-opacity="0.5"/>',
+                     extra=f'transform="rotate({rot} {x + w / 2} {y + h / 2})"')
+    dust = ''.join(f'<circle cx="{x}" cy="{y}" r="{r}" fill="{GREY_INK}" fill-opacity="0.22"/>' for x, y, r in ((16, 140, 6), (204, 142, 5), (120, 150, 4)))
+    return 220, 160, '', group('crates', shadow(110, 146, 100, 12), crate(24, 74, 96, 70, 0, 'lowerCrate'), crate(108, 84, 86, 62, 0, 'sideCrate'),
+                              crate(48, 22, 80, 56, -8, 'topCrate'), dust)
+
+
+def scattered_leaves():
+    """Rubbish: a few dry leaves scattered in a corner, 220 x 160."""
+    spots = ((30, 120, 20, fu.GOLD), (60, 138, 110, fu.LEAF_BROWN), (92, 116, 60, fu.DARK_GOLD), (128, 140, 150, fu.GOLD),
+             (160, 122, 30, fu.LEAF_BROWN), (190, 140, 80, fu.DARK_GOLD), (110, 96, 130, fu.PALE_GOLD), (48, 96, 170, fu.LEAF_BROWN))
+    leaves = ''.join(fu.leaf(x, y, 11, r, c) for x, y, r, c in spots)
+    return 220, 160, '', group('scatteredLeaves', shadow(110, 146, 96, 8), leaves)
+
+
+def tick():
+    """The chosen style's tick, drawn in front of its picture, 36 x 36."""
+    return 36, 36, '', group('tick', f'<circle cx="18" cy="18" r="15" fill="{JADE}" stroke="{RICE}" stroke-width="3"/>',
+                              f'<path d="M10 18 l6 6 l11 -12" stroke="{RICE}" stroke-width="4" fill="none" stroke-linecap="round" stroke-linejoin="round"/>')
+
+
 def fallen_branch():
     """Rubbish: a fallen plum branch with dry leaves, 220 x 160."""
     br = f'<path d="M14 130 Q80 110 120 118 Q160 96 206 104" stroke="{mix(fu.ROSEWOOD, INK, 0.3)}" stroke-width="9" fill="none" stroke-linecap="round"/>'
@@ -272,8 +301,10 @@ PIECES = {
 
 # Rubbish heaps are nodes named after their picture, so each heap of the chain has a name of
 # its own; these reuse the five drawings.
-HEAP_COPIES = {'laji6': fu.laji_leaves, 'laji7': fu.laji_weeds, 'laji8': broken_tiles, 'laji9': fu.laji_clutter,
-               'laji10': fallen_branch, 'laji11': fu.laji_leaves, 'laji12': fu.laji_weeds}
+# Each heap shows what its task names: 搬开旧木箱 old crates, 拾起角落的碎叶 a few leaves, 扫净池边杂草
+# weeds, 清走最后一堆杂物 clutter.
+HEAP_COPIES = {'laji6': fu.laji_leaves, 'laji7': fu.laji_weeds, 'laji8': old_crates, 'laji9': fu.laji_clutter,
+               'laji10': scattered_leaves, 'laji11': fu.laji_weeds, 'laji12': fu.laji_clutter}
 
 
 def main():
@@ -291,6 +322,7 @@ def main():
     for k in range(1, 5):
         out(f'Furniture/hh_clean{k}.svg', clean_frame(k), f'Sweeping animation, frame {k}')
     out('Furniture/hh_lantern.svg', tip_lantern(), 'Task panel closing tip: a palace lantern')
+    out('Furniture/hh_selecttick.svg', tick(), 'Colour-style slot: the tick of the chosen style')
 
 
 if __name__ == '__main__':

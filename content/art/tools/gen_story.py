@@ -108,7 +108,7 @@ def panel3():
     return frame(3, 'The great hall of the inner court',
                  moon(600, 70, 26) + floor(360) + hall('hall', 345, 370, 300, 0.75, '#C9A227', False, True)
                  + lantern(90, 220) + lantern(600, 220)
-                 + person('heroine', HEROINE, 345, 455, 0.17))
+                 + person('heroine', HEROINE, 345, 436, 0.17))
 
 
 def panel4():
@@ -118,14 +118,14 @@ def panel4():
                  + lantern(140, 140) + lantern(550, 140)
                  + person('consortPeach', ROLES[1], 250, 430, 0.44)
                  + person('consortPurple', ROLES[2], 440, 430, 0.46)
-                 + person('heroine', HEROINE, 600, 450, 0.36, rot=-14))
+                 + person('heroine', HEROINE, 606, 430, 0.35, rot=-14))
 
 
 def panel5():
     return frame(5, 'The consort hands her the jade messenger tablet',
                  floor(390) + lantern(80, 120) + lantern(610, 120)
-                 + person('consortPeach', ROLES[1], 220, 450, 0.5)
-                 + person('heroine', HEROINE, 480, 455, 0.46)
+                 + person('consortPeach', ROLES[1], 220, 436, 0.5)
+                 + person('heroine', HEROINE, 480, 436, 0.46)
                  + tablet(350, 260, 0.7, -12))
 
 
@@ -154,7 +154,7 @@ def panel8():
     return frame(8, 'From this night on she begins her rise',
                  moon(345, 120, 46) + floor(360) + hall('hall', 345, 360, 340, 0.7, '#C9A227', False, True)
                  + steps + lantern(80, 200) + lantern(610, 200)
-                 + person('heroine', PLAYER[3], 345, 450, 0.2))
+                 + person('heroine', PLAYER[3], 345, 436, 0.2))
 
 
 def main():

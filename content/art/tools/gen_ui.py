@@ -83,6 +83,16 @@ def switch_knob():
     return svg(44, 44, body, 'Knob of the sound and music switches: a round paper disc with a gold ring', defs)
 
 
+def portrait_ring():
+    """The gold frame of the player's portrait on the home page, drawn at the 136 units it is
+    shown at; the 128-unit portrait sits inside it."""
+    defs = lin('ringFace', [(0, PALE_GOLD), (0.5, GOLD), (1, DARK_GOLD)])
+    body = group('portraitRing',
+                 f'<circle id="ring" cx="68" cy="68" r="66" fill="url(#ringFace)" stroke="{DARK_GOLD}" stroke-width="2"/>',
+                 f'<circle id="innerLine" cx="68" cy="68" r="62.5" fill="none" stroke="{PALE_GOLD}" stroke-opacity="0.8" stroke-width="1.5"/>')
+    return svg(136, 136, body, 'Gold frame of the player portrait', defs)
+
+
 def red_dot():
     body = group('redDot',
                  f'<circle id="dot" cx="18" cy="18" r="16" fill="{RED}" stroke="#FFFFFF" stroke-width="2.5"/>',
@@ -346,6 +356,9 @@ BORDERS = {
 }
 
 
+LARGE_ICONS = ('gift', 'ingot', 'palace', 'wheel')
+
+
 def main():
     for rel, border in BORDERS.items():
         write(rel + '.meta.json', '{"border": [%s]}\n' % ', '.join(str(b) for b in border))
@@ -361,6 +374,7 @@ def main():
     write('Images/ui/knob.svg', switch_knob())
     write('Images/ui/highlight.svg', highlight())
     write('Images/ui/reddot.svg', red_dot())
+    write('Images/ui/portrait_ring.svg', portrait_ring())
     write('Images/ui/scorebar_bg.svg', score_bar_bg())
     write('Images/ui/scorebar_fill.svg', score_bar_fill('scoreBarFill', '#D8404E', RED))
     write('Images/ui/scorebar_fill_high.svg', score_bar_fill('scoreBarFillHigh', '#FF66F0', MAGENTA))
@@ -368,6 +382,11 @@ def main():
     write('Images/ui/tabbar.svg', tab_bar())
     for name, fn in ICONS.items():
         write(f'Images/ui/icon/{name}.svg', fn())
+    # The same drawings at the size the offers' popups show them (140 units): a 64 px icon
+    # stretched that far blurs.
+    for name in LARGE_ICONS:
+        write(f'Images/ui/icon/large/{name}.svg',
+              ICONS[name]().replace('width="64" height="64"', 'width="144" height="144"', 1))
     write('Images/Demo/badge.svg', badge())
     write('Images/Demo/card.svg', card())
 

@@ -2,16 +2,17 @@
 
 #include <algorithm>
 
+#include "engine/core/Utf8.h"
 #include "game/datas/ChatRules.h"
 
 namespace chat {
 
 int bubbleLines(const std::string& text) {
-    const int n = utf16Length(text);
+    const int n = eng::utf8::utf16Length(text);
     return (n + kCharsPerLine - 1) / kCharsPerLine;
 }
 
-bool bubbleHasFixedWidth(const std::string& text) { return utf16Length(text) >= kFixedWidthFrom; }
+bool bubbleHasFixedWidth(const std::string& text) { return eng::utf8::utf16Length(text) >= kFixedWidthFrom; }
 
 float roleBubbleHeight(const std::string& text, float templateHeight) {
     const int lines = bubbleLines(text);

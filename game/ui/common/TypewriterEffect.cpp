@@ -5,6 +5,7 @@
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/SFXMgr.h"
 #include "game/config/SFXID.h"
@@ -42,8 +43,8 @@ void TypewriterEffect::begin(TypingJob& job) {
     job.shownUnits = 0;
     if (needSound)
         if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::typeWriter);
-    if (eng::Text* t = label()) t->text = chat::utf16Prefix(job.text, 1);
-    job.shownUnits = std::min(1, chat::utf16Length(job.text));
+    if (eng::Text* t = label()) t->text = eng::utf8::utf16Prefix(job.text, 1);
+    job.shownUnits = std::min(1, eng::utf8::utf16Length(job.text));
 }
 
 void TypewriterEffect::onUpdate(float dt) {
@@ -56,14 +57,14 @@ void TypewriterEffect::onUpdate(float dt) {
         return;
     }
     job->elapsed += dt;
-    const int total = chat::utf16Length(job->text);
+    const int total = eng::utf8::utf16Length(job->text);
     const float speed = typingSpeed > 0 ? typingSpeed : 0;
     // Letter i shows at (i - 1) * speed; the text is done one step after its last letter.
     const int due = speed > 0 ? 1 + static_cast<int>(std::floor(job->elapsed / speed + 1e-4f)) : total;
     const int show = std::min(total, due);
     if (show != job->shownUnits) {
         job->shownUnits = show;
-        if (eng::Text* t = label()) t->text = chat::utf16Prefix(job->text, show);
+        if (eng::Text* t = label()) t->text = eng::utf8::utf16Prefix(job->text, show);
     }
     if (speed <= 0 || job->elapsed + 1e-4f >= speed * static_cast<float>(total)) {
         if (job == typingJob) finish();

@@ -20,6 +20,7 @@
 #include "game/config/OrderLayer.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
+#include "game/datas/SaturatingSum.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
 #include "game/ui/home/widgets/FlyControl.h"
 #include "game/definitions/OnlineRewardDefinition.h"
@@ -175,6 +176,8 @@ void TopLayer::RefreshTeGoldNum(int targetNum, bool isPlayAni) {
 }
 
 void TopLayer::OnChangeUserGold(const events::UserGoldChanged& e) {
+    // The counter shows gold; coins have the palace's own counter.
+    if (e.coin) return;
     if (!e.added) {
         RefreshTeGoldNum(_userData ? _userData->GetGold() : 0, true);
         return;
@@ -389,13 +392,15 @@ void TopLayer::UpdateOnlineReward() {
         if (eng::Node* num = btn->find("icon/num"))
             if (auto* t = num->getComponent<eng::Text>()) t->text = "x" + std::to_string(rewardOf(level));
     }
-    onlinetime = fw::TimeUtils::GetTimeBySecond() + static_cast<std::int64_t>(minutesOf(level)) * 60 - od->GetOnlineTimeScend();
+    // A stored time far out of range (a damaged record) saturates rather than wraps round.
+    onlinetime = sums::sub(sums::add(fw::TimeUtils::GetTimeBySecond(), static_cast<std::int64_t>(minutesOf(level)) * 60),
+                           od->GetOnlineTimeScend());
 }
 
 void TopLayer::UpdateLayer() {
     eng::Node* btn = btnOnLineReward.get();
     if (btn && !btn->activeSelf()) return;
-    const std::int64_t r = onlinetime - fw::TimeUtils::GetTimeBySecond();
+    const std::int64_t r = sums::sub(onlinetime, fw::TimeUtils::GetTimeBySecond());
     eng::Text* label = textOf(onLineTimeText);
     if (r <= 0) {
         if (label) label->text = tipsText2;

@@ -15,6 +15,7 @@
 #include "game/mgr/TextStrUtils.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/TypewriterEffect.h"
+#include "game/ui/levels/DragObject.h"
 
 const eng::FieldTable* LevelView::fields() const {
     using Need = eng::FieldTable::Need;
@@ -37,8 +38,8 @@ const eng::FieldTable* LevelView::fields() const {
 }
 
 void LevelView::onFirstShown() {
-    for (int i = 0; i < lineCount() && i < static_cast<int>(dialog_Str.size()); ++i)
-        dialog_Str[static_cast<std::size_t>(i)] = TextStrUtils::GetString(firstLine() + i);
+    for (int i = 0; i < _settings.lineCount && i < static_cast<int>(dialog_Str.size()); ++i)
+        dialog_Str[static_cast<std::size_t>(i)] = TextStrUtils::GetString(_settings.firstLine + i);
     DisplayButton(false, false);
     Bind(dialog1, 1);
     Bind(dialog2, 2);
@@ -46,6 +47,11 @@ void LevelView::onFirstShown() {
     RegisterObserver(fw::Listener::bind(this, &LevelView::OnRectangleContains));
     bindPopupButton(closeBtn.get(), fw::Listener::fromLambda(this, [this](eng::Node*) { CloseView(); }));
     StartIntro();
+}
+
+void LevelView::StartIntro() {
+    const eng::Weak<TypewriterEffect>* bubbles[] = {&dialog1, &dialog2, &dialog3};
+    if (_settings.introBubble >= 1 && _settings.introBubble <= 3) Type(*bubbles[_settings.introBubble - 1], 1, 0.8f);
 }
 
 void LevelView::onUpdate(float) {
@@ -84,11 +90,17 @@ void LevelView::DisplayButton(bool isShow, bool animated) {
 }
 
 void LevelView::OnRectangleContains(const events::RectangleContains& e) {
-    if (isClose) return;
+    // One drop per opening: a second item let go while the bar slides out starts nothing.
+    if (isClose || _played) return;
+    _played = true;
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::minigame_drag);
     DisplayButton(false, true);
+    // The other items can no longer be picked up.
+    if (eng::Node* bar = bottom.get())
+        for (int i = 0; i < bar->childCount(); ++i)
+            if (auto* drag = bar->child(i)->getComponent<DragObject>()) drag->setEnabled(false);
     // A name that is no item of this level changes nothing else: the player leaves by the close button.
-    const int index = cases::itemIndexOf(e.nodeName, itemCount());
+    const int index = cases::itemIndexOf(e.nodeName, _settings.itemCount);
     if (index < 0) return;
     React(index);
 }

@@ -18,6 +18,15 @@ struct RectangleContains;
 }
 class TypewriterEffect;
 
+// What differs between the five levels besides their scripts.
+struct LevelSettings {
+    int caseNumber = 0;
+    int firstLine = 0;    // text id of the script's line 1; lines 2... follow it
+    int lineCount = 0;
+    int itemCount = 0;    // items in the bar, "item1"...
+    int introBubble = 0;  // the bubble (1 ... 3) that types line 1 to open the intro; 0: the level stages its own
+};
+
 class LevelView : public fw::IView {
 public:
     // Item bar positions (anchored y of its two halves).
@@ -29,6 +38,7 @@ public:
     std::vector<eng::Weak<eng::Node>> clothings;
     eng::Weak<TypewriterEffect> dialog1, dialog2, dialog3;
     int _select = 0;
+    bool _played = false;  // an item was dropped: the level is played once per opening
     std::array<std::string, 7> dialog_Str;  // dialog_Str1 ... dialog_Str7
 
     // Slides the item bar in (isShow) or out, at once or over half a second.
@@ -40,15 +50,14 @@ public:
     void onUpdate(float dt) override;
     const eng::FieldTable* fields() const override;
 
+    const LevelSettings& settings() const { return _settings; }
+
 protected:
-    // The level's case number, its first line's text id, its line and item counts.
-    virtual int caseNumber() const = 0;
-    virtual int firstLine() const = 0;
-    virtual int lineCount() const = 0;
-    virtual int itemCount() const = 0;
-    // The intro's first step, a finished line of one of the bubbles (1 ... 3), and the reaction
-    // to item `index` (0-based; names that are no item never get here).
-    virtual void StartIntro() = 0;
+    explicit LevelView(const LevelSettings& settings) : _settings(settings) {}
+    // The intro's first step (by default the intro bubble types line 1), a finished line of one
+    // of the bubbles (1 ... 3), and the reaction to item `index` (0-based; names that are no
+    // item never get here).
+    virtual void StartIntro();
     virtual void OnTextDone(int dialog, const std::string& text) = 0;
     virtual void React(int index) = 0;
 
@@ -71,6 +80,7 @@ protected:
     void OpenResult(bool win);
 
 private:
+    const LevelSettings _settings;
     void Bind(const eng::Weak<TypewriterEffect>& d, int index);
     std::function<void()> Guarded(std::function<void()> step);
 };

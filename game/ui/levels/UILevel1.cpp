@@ -7,12 +7,6 @@
 
 PALACE_VIEW_CLASS(UILevel1)
 
-int UILevel1::firstLine() const { return 71; }
-int UILevel1::lineCount() const { return 7; }
-int UILevel1::itemCount() const { return 4; }
-
-void UILevel1::StartIntro() { Type(dialog2, 1, 0.8f); }
-
 void UILevel1::OnTextDone(int dialog, const std::string& text) {
     if (dialog == 2 && text == Str(1)) {
         Type(dialog2, 2, 1);

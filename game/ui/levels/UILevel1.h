@@ -3,12 +3,10 @@
 #include "game/ui/levels/LevelView.h"
 
 class UILevel1 : public LevelView {
+public:
+    UILevel1() : LevelView({1, 71, 7, 4, 2}) {}
+
 protected:
-    int caseNumber() const override { return 1; }
-    int firstLine() const override;
-    int lineCount() const override;
-    int itemCount() const override;
-    void StartIntro() override;
     void OnTextDone(int dialog, const std::string& text) override;
     void React(int index) override;
 

@@ -7,10 +7,6 @@
 
 PALACE_VIEW_CLASS(UILevel2)
 
-int UILevel2::firstLine() const { return 78; }
-int UILevel2::lineCount() const { return 6; }
-int UILevel2::itemCount() const { return 3; }
-
 void UILevel2::StartIntro() {
     MoveX(player.get(), -62, 2, false, [this] { MoveX(player.get(), -142, 0.5f, false); });
     After(1.8f, [this] {

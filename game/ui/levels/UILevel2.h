@@ -3,11 +3,10 @@
 #include "game/ui/levels/LevelView.h"
 
 class UILevel2 : public LevelView {
+public:
+    UILevel2() : LevelView({2, 78, 6, 3, 0}) {}
+
 protected:
-    int caseNumber() const override { return 2; }
-    int firstLine() const override;
-    int lineCount() const override;
-    int itemCount() const override;
     void StartIntro() override;
     void OnTextDone(int dialog, const std::string& text) override;
     void React(int index) override;

@@ -22,12 +22,6 @@ void playFramesUnder(eng::Node* n) {
 
 }  // namespace
 
-int UILevel3::firstLine() const { return 84; }
-int UILevel3::lineCount() const { return 3; }
-int UILevel3::itemCount() const { return 3; }
-
-void UILevel3::StartIntro() { Type(dialog1, 1, 0.8f); }
-
 void UILevel3::OnTextDone(int dialog, const std::string& text) { PlayTwoLineOpening(dialog, text); }
 
 void UILevel3::React(int index) {

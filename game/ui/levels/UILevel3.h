@@ -3,12 +3,10 @@
 #include "game/ui/levels/LevelView.h"
 
 class UILevel3 : public LevelView {
+public:
+    UILevel3() : LevelView({3, 84, 3, 3, 1}) {}
+
 protected:
-    int caseNumber() const override { return 3; }
-    int firstLine() const override;
-    int lineCount() const override;
-    int itemCount() const override;
-    void StartIntro() override;
     void OnTextDone(int dialog, const std::string& text) override;
     void React(int index) override;
 };

@@ -14,12 +14,6 @@ constexpr int kCat = 5;        // npc1's child: the cat, three pictures
 constexpr int kMagnifier = 4;  // npc1's child: the glass sweeping the floor
 }  // namespace
 
-int UILevel4::firstLine() const { return 87; }
-int UILevel4::lineCount() const { return 4; }
-int UILevel4::itemCount() const { return 3; }
-
-void UILevel4::StartIntro() { Type(dialog1, 1, 0.8f); }
-
 void UILevel4::OnTextDone(int dialog, const std::string& text) {
     if (dialog == 1 && text == Str(1)) {
         Type(dialog2, 2, 0.8f);

@@ -3,12 +3,10 @@
 #include "game/ui/levels/LevelView.h"
 
 class UILevel4 : public LevelView {
+public:
+    UILevel4() : LevelView({4, 87, 4, 3, 1}) {}
+
 protected:
-    int caseNumber() const override { return 4; }
-    int firstLine() const override;
-    int lineCount() const override;
-    int itemCount() const override;
-    void StartIntro() override;
     void OnTextDone(int dialog, const std::string& text) override;
     void React(int index) override;
 };

@@ -16,12 +16,6 @@ void placeAt(eng::Node* n, float x, float y) {
 eng::Node* nodeOf(const eng::Weak<TypewriterEffect>& d) { return d.get() ? d.get()->node() : nullptr; }
 }  // namespace
 
-int UILevel5::firstLine() const { return 91; }
-int UILevel5::lineCount() const { return 6; }
-int UILevel5::itemCount() const { return 3; }
-
-void UILevel5::StartIntro() { Type(dialog1, 1, 0.8f); }
-
 void UILevel5::OnTextDone(int dialog, const std::string& text) { PlayTwoLineOpening(dialog, text); }
 
 void UILevel5::React(int index) {

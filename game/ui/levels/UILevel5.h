@@ -3,12 +3,10 @@
 #include "game/ui/levels/LevelView.h"
 
 class UILevel5 : public LevelView {
+public:
+    UILevel5() : LevelView({5, 91, 6, 3, 1}) {}
+
 protected:
-    int caseNumber() const override { return 5; }
-    int firstLine() const override;
-    int lineCount() const override;
-    int itemCount() const override;
-    void StartIntro() override;
     void OnTextDone(int dialog, const std::string& text) override;
     void React(int index) override;
 };

@@ -8,33 +8,19 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/widgets/BaseButton.h"
-#include "framework/events/Listener.h"
-#include "framework/audio/SFXMgr.h"
-#include "framework/views/ViewMgr.h"
-#include "framework/ads/AdsUtils.h"
 #include "framework/analytics/FBUtils.h"
-#include "game/config/AdType.h"
+#include "framework/events/Listener.h"
+#include "framework/widgets/BaseButton.h"
 #include "game/config/Events.h"
-#include "game/config/SFXID.h"
 #include "game/config/VID.h"
-#include "game/datas/LotteryRules.h"
+#include "game/datas/LotteryPrizes.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"
 #include "game/ui/home/widgets/ButtonRotate.h"
-#include "game/ui/lottery/WheelTurn.h"
 
 PALACE_VIEW_CLASS(Lottery)
-
-namespace {
-
-void openGoldTips(int gold) {
-    if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::GoldTips, -1, fw::Args{gold});
-}
-
-}  // namespace
 
 const eng::FieldTable* Lottery::fields() const {
     static const eng::Fields<Lottery> table{
@@ -101,99 +87,41 @@ void Lottery::RefreshRewards() {
 void Lottery::OnClickReward(eng::Node* item) {
     LotteryData* d = UserSaveUtil::lottery();
     UserData* u = UserSaveUtil::user();
-    eng::Node* layout = rewardLayout.get();
-    if (!d || !u || !layout || !item) return;
+    if (!d || !u || !item) return;
     int index = -1;
     for (int i = 0; i < lottery::kMilestones; ++i)
         if (milestoneItem(i) == item) index = i;
-    if (lottery::milestoneState(index, d->GetCount(), d->GetLotteryReward(index)) != lottery::Milestone::Claimable) return;
-    const int gold = lottery::kMilestoneGold[static_cast<std::size_t>(index)];
-    d->SetLotteryReward(index, true);
-    u->AddGold(gold);
-    openGoldTips(gold);
+    const lottery::Prize p = lottery::claimChest(*d, *u, index);
+    if (p.seq == 0) return;  // not claimable (a second press in the same frame)
+    lottery::showPrize(p, VID::Lottery);
     RefreshRewards();
 }
 
 void Lottery::OnClickStart(eng::Node*) {
-    if (_state == LotteryState::Running) return;
     LotteryData* d = UserSaveUtil::lottery();
-    if (!d) return;
-    if (d->GetCount() <= 0) {
-        const int count = d->AddCount();
-        fw::FBUtils::LotEvent("Lottery1_" + std::to_string(count), false);
-        SpinWheel();
-    } else {
-        eng::Weak<Lottery> self(this);
-        fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
-            Lottery* v = self.get();
-            LotteryData* data = UserSaveUtil::lottery();
-            if (!v || !data || v->_state == LotteryState::Running) return;
-            fw::FBUtils::LotEvent("ad_lottery1", false);
-            const int count = data->AddCount();
-            fw::FBUtils::LotEvent("Lottery1_" + std::to_string(count), false);
-            v->SpinWheel();
-            v->InitViews();
-            v->RefreshRewards();
-        });
-    }
+    if (_turn.running() || !d) return;
+    eng::Weak<Lottery> self(this);
+    lottery::startSpin(d->GetCount() > 0, "ad_lottery1", [self] {
+        if (Lottery* v = self.get(); v && !v->_turn.running()) v->Spin();
+    });
+}
+
+void Lottery::Spin() {
+    LotteryData* d = UserSaveUtil::lottery();
+    UserData* u = UserSaveUtil::user();
+    if (!d || !u) return;
+    const lottery::Prize p = lottery::spinGoldWheel(*d, *u, [] { return eng::Random::value(); });
+    fw::FBUtils::LotEvent("Lottery1_" + std::to_string(d->GetCount()), false);
+    eng::Log::info("Lottery: segment " + std::to_string(p.segment));
+    const float angle = lottery::kGoldSegments[static_cast<std::size_t>(p.segment)].angle;
+    _turn.start(wheelTransform.get(), angle, p, [](const lottery::Prize& won) { lottery::showPrize(won, VID::Lottery); });
     InitViews();
     RefreshRewards();
 }
 
-void Lottery::SpinWheel() {
-    LotteryData* d = UserSaveUtil::lottery();
-    const int count = d ? d->GetCount() : 0;
-    // The fixed third spin needs no roll; every other spin rolls once.
-    const float r = lottery::goldSpinIsFixed(count) ? 0.0f : eng::Random::value();
-    _segment = lottery::selectGoldSegment(count, r);
-    _state = LotteryState::Running;
-    eng::Log::info("Lottery: segment " + std::to_string(_segment));
-    eng::Weak<Lottery> self(this);
-    const float angle = lottery::kGoldSegments[static_cast<std::size_t>(_segment)].angle;
-    tweener = lottery::turnWheel(wheelTransform.get(), angle, [self] {
-        Lottery* v = self.get();
-        if (!v) return;
-        v->_state = LotteryState::Stop;
-        v->tweener.reset();
-        v->PayPrize(v->_segment);
-    });
-}
-
-void Lottery::PayPrize(int segment) {
-    UserData* u = UserSaveUtil::user();
-    auto* vm = fw::ViewMgr::Instance();
-    if (!u || !vm || segment < 0 || segment >= lottery::kSegments) return;
-    const auto k = static_cast<std::size_t>(segment);
-    if (const int gold = lottery::kGoldPrize[k]; gold > 0) {
-        u->AddGold(gold);
-        openGoldTips(gold);
-        return;
-    }
-    const int item = lottery::kGoldItem[k];
-    const int map = item == 5 ? 15 : 16;
-    fw::ArgsCallback onItem = [map](const fw::Args& result) {
-        UserData* player = UserSaveUtil::user();
-        if (!player) return;
-        if (result.getBool(0)) {
-            player->SetMapData(map, true, true);
-            if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshBackGround{});
-        } else {
-            player->AddGold(2);
-            openGoldTips(2);
-        }
-    };
-    vm->OpenView(VID::GetItem, VID::Lottery, fw::Args{item, onItem});
-}
-
 void Lottery::OnClickClose(eng::Node*) {
-    // A spin stopped here pays nothing; it was counted when it started.
-    if (tweener) {
-        tweener->setOnComplete(nullptr);
-        tweener->kill();
-        tweener.reset();
-    }
-    _state = LotteryState::Stop;
-    if (auto* sfx = fw::SFXMgr::Instance()) sfx->stopEffect(SFXID::zhuanpan);
+    // A turn stopped here shows its prize at once: the spin and its prize were stored at the tap.
+    _turn.stop();
     NotifyObserver(events::DisplayObject{canShow});
     CloseView();
 }

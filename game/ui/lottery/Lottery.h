@@ -1,32 +1,25 @@
 #pragma once
 // The gold wheel: six segments of gold and two backgrounds, one free spin after each reset of
 // its count and an advertisement for every later one, and four chests that pay extra gold when
-// the count reaches 4, 7, 10 and 13.
-#include <memory>
-#include <vector>
-
+// the count reaches 4, 7, 10 and 13. A spin and a chest are stored when tapped
+// (game/datas/LotteryPrizes.h); the wheel then turns to what was drawn and shows it.
 #include "engine/core/Weak.h"
-#include "engine/tween/ValueTween.h"
 #include "framework/views/IView.h"
+#include "game/ui/lottery/WheelTurn.h"
 
 namespace eng {
 class Node;
 class Text;
 }  // namespace eng
 
-enum class LotteryState { Stop = 0, Running = 1 };
-
 class Lottery : public fw::IView {
 public:
-    static constexpr int kCountText = 3;  // "今日已转{0}次"
+    static constexpr int kCountText = 3;  // "已抽次数：{0}"
 
     eng::Weak<eng::Node> btnClose, btnStart, adIcon, wheelTransform, rewardLayout;
     eng::Weak<eng::Text> timesLbl;
 
-    LotteryState _state = LotteryState::Stop;
     bool canShow = false;
-    std::shared_ptr<eng::FloatTween> tweener;
-    int _segment = -1;  // the segment of the running spin
 
     void Init(const fw::Args& list) override;
     void onFirstShown() override;
@@ -37,9 +30,11 @@ public:
     void OnClickStart(eng::Node*);
     void OnClickClose(eng::Node*);
     void OnClickReward(eng::Node* item);
+    bool spinning() const { return _turn.running(); }
 
 private:
-    void SpinWheel();
-    void PayPrize(int segment);
+    void Spin();
     eng::Node* milestoneItem(int index) const;
+
+    lottery::WheelTurn _turn;
 };

@@ -6,20 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
-#include "framework/events/Listener.h"
+#include "engine/ui/Text.h"
 #include "framework/audio/SFXMgr.h"
-#include "framework/views/ViewMgr.h"
-#include "framework/ads/AdsUtils.h"
-#include "framework/analytics/FBUtils.h"
-#include "game/config/AdType.h"
+#include "framework/events/Listener.h"
 #include "game/config/Events.h"
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
-#include "game/datas/LotteryRules.h"
+#include "game/datas/LotteryPrizes.h"
+#include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"
-#include "game/ui/lottery/WheelTurn.h"
 
 PALACE_VIEW_CLASS(Lottery2)
 
@@ -28,95 +25,77 @@ const eng::FieldTable* Lottery2::fields() const {
         {"closeBtn", &Lottery2::closeBtn},
         {"btnStart", &Lottery2::btnStart},
         {"wheelTransform", &Lottery2::wheelTransform},
+        {"adIcon", &Lottery2::adIcon},
+        {"timesNode", &Lottery2::timesNode},
+        {"timesLbl", &Lottery2::timesLbl},
+        {"shortNode", &Lottery2::shortNode},
+        {"shortLbl", &Lottery2::shortLbl},
     };
     return &table;
 }
 
-void Lottery2::Init(const fw::Args& list) { canShow = list.getBool(0); }
+void Lottery2::Init(const fw::Args& list) {
+    canShow = list.getBool(0);
+    coinsShort = list.typeAt(1) == fw::ArgValue::Type::Int ? list.getInt(1) : 0;
+}
 
 void Lottery2::onFirstShown() {
     bindPopupButton(closeBtn.get(), fw::Listener::bind(this, &Lottery2::OnClickClose));
     bindPopupButton(btnStart.get(), fw::Listener::bind(this, &Lottery2::OnClickStart));
+    if (eng::Text* t = shortLbl.get()) t->text = TextStrUtils::Format(TextStrUtils::GetString(kShortText), {std::to_string(coinsShort)});
+    Refresh();
+}
+
+// The video mark on the knob for a paid spin, the waiting multiplier, and the shortage line
+// until the first spin.
+void Lottery2::Refresh() {
+    LotteryData* d = UserSaveUtil::lottery();
+    if (eng::Node* ad = adIcon.get()) ad->setActive(d && d->GetCount2() > 0);
+    if (eng::Node* n = timesNode.get()) n->setActive(times > 1);
+    if (eng::Text* t = timesLbl.get()) t->text = TextStrUtils::Format(TextStrUtils::GetString(kTimesText), {std::to_string(times)});
+    if (eng::Node* n = shortNode.get()) n->setActive(coinsShort > 0);
 }
 
 void Lottery2::OnClickStart(eng::Node*) {
-    if (_state == LotteryState::Running) return;
     LotteryData* d = UserSaveUtil::lottery();
-    if (!d) return;
-    if (d->GetCount2() > 0) {
-        eng::Weak<Lottery2> self(this);
-        fw::AdsUtils::ShowRewardVideo(AdType::Any, [self] {
-            Lottery2* v = self.get();
-            LotteryData* data = UserSaveUtil::lottery();
-            if (!v || !data || v->_state == LotteryState::Running) return;
-            fw::FBUtils::LotEvent("ad_lottery2", false);
-            v->SpinWheel();
-            data->AddCount2();
-        });
-        return;
-    }
-    SpinWheel();
-    d->AddCount2();
-}
-
-void Lottery2::SpinWheel() {
-    LotteryData* d = UserSaveUtil::lottery();
-    const int count2 = d ? d->GetCount2() : 0;
-    const float r = lottery::coinSpinIsFixed(count2) ? 0.0f : eng::Random::value();
-    _segment = lottery::selectCoinSegment(count2, times, r);
-    _state = LotteryState::Running;
-    eng::Log::info("Lottery2: segment " + std::to_string(_segment));
+    if (_turn.running() || !d) return;
     eng::Weak<Lottery2> self(this);
-    const float angle = lottery::kCoinSegments[static_cast<std::size_t>(_segment)].angle;
-    tweener = lottery::turnWheel(wheelTransform.get(), angle, [self] {
-        Lottery2* v = self.get();
-        if (!v) return;
-        v->_state = LotteryState::Stop;
-        v->tweener.reset();
-        v->PayPrize(v->_segment);
+    lottery::startSpin(d->GetCount2() > 0, "ad_lottery2", [self] {
+        if (Lottery2* v = self.get(); v && !v->_turn.running()) v->Spin();
     });
 }
 
-void Lottery2::PayPrize(int segment) {
+void Lottery2::Spin() {
+    LotteryData* d = UserSaveUtil::lottery();
     UserData* u = UserSaveUtil::user();
-    auto* vm = fw::ViewMgr::Instance();
-    if (!u || !vm || segment < 0 || segment >= lottery::kSegments) return;
-    const auto k = static_cast<std::size_t>(segment);
-    if (const int coins = lottery::kCoinPrize[k] * times; coins > 0) {
-        u->AddCoin(coins);
-        vm->OpenView(VID::CoinTips, -1, fw::Args{coins});
-        NotifyObserver(events::PlayerGoldAni{});
-        times = 1;
-        return;
+    if (!d || !u) return;
+    const lottery::Prize p = lottery::spinCoinWheel(*d, *u, times, [] { return eng::Random::value(); });
+    eng::Log::info("Lottery2: segment " + std::to_string(p.segment));
+    // A coin prize uses the waiting multiplier up; a new multiplier waits for the next spin.
+    if (p.coins > 0) times = 1;
+    if (p.multiplier > 0) times = p.multiplier;
+    coinsShort = 0;
+    const float angle = lottery::kCoinSegments[static_cast<std::size_t>(p.segment)].angle;
+    eng::Weak<Lottery2> self(this);
+    _turn.start(wheelTransform.get(), angle, p, [self](const lottery::Prize& won) {
+        if (Lottery2* v = self.get()) v->AtRest(won);
+    });
+    if (eng::Node* ad = adIcon.get()) ad->setActive(true);
+    if (eng::Node* n = shortNode.get()) n->setActive(false);
+}
+
+void Lottery2::AtRest(const lottery::Prize& p) {
+    if (p.multiplier > 0) {
+        // The multiplier pays nothing now: the line under the wheel and a chime say it waits.
+        if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::yourReward);
+        eng::Log::info("Lottery2: the next coin prize times " + std::to_string(p.multiplier));
     }
-    if (const int multiplier = lottery::kCoinMultiplier[k]; multiplier > 0) {
-        times = multiplier;
-        return;
-    }
-    const int item = lottery::kCoinItem[k];
-    fw::ArgsCallback onItem = [item](const fw::Args& result) {
-        UserData* player = UserSaveUtil::user();
-        if (!player) return;
-        if (result.getBool(0)) {
-            if (item == 2) player->SetRewardLion(true);
-            else player->SetRewardDuck(true);
-            if (auto* bus = fw::ObserverMgr::Instance()) bus->DispatchEvent(events::RefreshAnimals{});
-        } else {
-            player->AddGold(2);
-            if (auto* views = fw::ViewMgr::Instance()) views->OpenView(VID::GoldTips, -1, fw::Args{2});
-        }
-    };
-    vm->OpenView(VID::GetItem, VID::Lottery2, fw::Args{item, onItem});
+    Refresh();
+    lottery::showPrize(p, VID::Lottery2);
 }
 
 void Lottery2::OnClickClose(eng::Node*) {
-    if (tweener) {
-        tweener->setOnComplete(nullptr);
-        tweener->kill();
-        tweener.reset();
-    }
-    _state = LotteryState::Stop;
-    if (auto* sfx = fw::SFXMgr::Instance()) sfx->stopEffect(SFXID::zhuanpan);
+    _turn.stop();
     if (canShow) NotifyObserver(events::DisplayObject{true});
     CloseView();
 }

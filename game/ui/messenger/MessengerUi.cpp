@@ -37,11 +37,6 @@ bool setText(eng::Node* n, const std::string& text) {
     return true;
 }
 
-std::string textOf(eng::Node* n) {
-    eng::Text* t = label(n);
-    return t ? t->text : std::string();
-}
-
 fw::BaseButton* button(eng::Node* n) {
     if (!n) return nullptr;
     auto* b = n->getComponent<fw::BaseButton>();

@@ -29,7 +29,6 @@ eng::Text* label(eng::Node* n);
 eng::Image* image(eng::Node* n);
 // Sets the text of the node's label; false when the node has none.
 bool setText(eng::Node* n, const std::string& text);
-std::string textOf(eng::Node* n);
 // The node's game button, added when the template has none.
 fw::BaseButton* button(eng::Node* n);
 // Replaces the node's click handler.

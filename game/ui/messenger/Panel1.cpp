@@ -4,6 +4,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Utf8.h"
 #include "framework/widgets/BaseButton.h"
 #include "framework/views/IView.h"
 #include "framework/events/Listener.h"
@@ -101,7 +102,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
 
 std::string Panel1::shownReply(const std::string& reply, int audioId) {
     if (audioId > 0) return TextStrUtils::GetString(TextIds::voiceLinePreview);
-    if (chat::utf16Length(reply) > kShortReply) return chat::utf16Prefix(reply, kShortReply) + "...";
+    if (eng::utf8::utf16Length(reply) > kShortReply) return eng::utf8::utf16Prefix(reply, kShortReply) + "...";
     return reply;
 }
 

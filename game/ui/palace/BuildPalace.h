@@ -1,8 +1,11 @@
 #pragma once
 // The palace decoration scene: the courtyard map with its rubbish and furniture, the task list,
 // the colour-style panel, the story dialog and the guide hands. What is listed, what it costs
-// and when it is done are the rules of game/datas/PalaceRules.h; progress is the player
-// record's task list, and the map is rebuilt from it at every opening.
+// and when it is done are the rules of game/datas/PalaceRules.h; every purchase is one UserData
+// operation, and the scene animates what the record already holds (so closing it mid-animation
+// loses nothing). The map is rebuilt from the record at every opening.
+// One file per concern: BuildPalace.cpp (the scene), PalaceTaskPanel.cpp, PalaceMap.cpp,
+// PalaceStylePanel.cpp, PalaceStory.cpp.
 #include <string>
 #include <vector>
 
@@ -74,7 +77,7 @@ public:
                               const std::vector<int>& mappos, const std::string& targetName, int selectedID);
     void ResetFurnitureColor(int selectIndex);
     void UpdateFurnitureAnimation();
-    void OpenLottery();
+    void OpenLottery(int coinsShort = 0);  // coinsShort > 0: the wheel says how many coins are missing
     static void DestroyAllChildren(eng::Node* parent);
 
     // Taps.
@@ -92,12 +95,16 @@ public:
 
 private:
     void OnRushTask(const events::BigMapRushTask&) { RefreshTasks(true); }
+    void OnTaskDone(const events::PalaceTaskDone& e);
+    // The map's scroll target, held inside the map's edges on this screen.
+    eng::Vec2 mapTarget(const std::vector<int>& mappos) const;
+    void finishColor();
+    void endColorGuide();
     void runStoryStep(const MapTaskData& step);
     eng::Node* makeItem(const MapTaskData& task, int slot);
     eng::Node* makePiece(const std::string& nodeName, const std::string& picture, bool placed);
     void setTapTarget(eng::Node* piece, bool placed);
     void finishClear(int taskid, const std::string& rubbish);
-    void applyColor();
     void placeStyle(int index);
     void updateAdMark();
     void startTyping();
@@ -105,6 +112,7 @@ private:
     eng::Node* panelChild(const char* path) const;
 
     TemplateRows _taskItem, _itemNode;
+    eng::Weak<eng::Node> _tappedItem;  // the list item whose task is being bought
     bool _refreshWaiting = false;  // a refresh asked for before the list item template arrived
     bool _refreshWaitingEvent = false;
     // The colour panel's task.

@@ -57,6 +57,9 @@ void GetItem::Init(const fw::Args& list) {
     _rewardId = list.getInt(0);
     // A missing or null element 1 means nobody waits for the answer.
     _callback = list.typeAt(1) == fw::ArgValue::Type::ArgsCallback ? list.getArgsCallback(1) : fw::ArgsCallback();
+    // Element 2, when given, says whether the reward was owned before: an opener that has
+    // already granted it knows, and the record no longer tells.
+    _ownedBefore = list.typeAt(2) == fw::ArgValue::Type::Bool ? std::optional<bool>(list.getBool(2)) : std::nullopt;
 }
 
 void GetItem::onFirstShown() {
@@ -75,7 +78,7 @@ void GetItem::onFirstShown() {
             });
         }
     }
-    flag = !alreadyOwned(_rewardId);
+    flag = !(_ownedBefore ? *_ownedBefore : alreadyOwned(_rewardId));
     if (eng::Node* note = tipsNode.get()) note->setActive(!flag);
     bindPopupButton(btnOk.get(), fw::Listener::bind(this, &GetItem::OnClickOk));
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::yourReward);

@@ -2,6 +2,7 @@
 // Presents one special reward (an animal ornament or a background) and tells its opener on
 // confirmation whether it was new; granting it is the opener's business.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Weak.h"
@@ -32,6 +33,7 @@ public:
     int _rewardId = 0;
     fw::ArgsCallback _callback;
     bool flag = false;
+    std::optional<bool> _ownedBefore;
 
     void Init(const fw::Args& list) override;
     void OnClickOk(eng::Node*);

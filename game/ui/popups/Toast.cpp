@@ -7,15 +7,6 @@
 
 PALACE_VIEW_CLASS(Toast)
 
-int Toast::utf16Length(const std::string& text) {
-    int n = 0;
-    for (unsigned char c : text) {
-        if ((c & 0xC0) == 0x80) continue;  // continuation byte
-        n += c >= 0xF0 ? 2 : 1;            // four-byte sequences are surrogate pairs
-    }
-    return n;
-}
-
 const eng::FieldTable* Toast::fields() const {
     static const eng::Fields<Toast> table{
         {"tipsParent", &Toast::tipsParent},

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Utf8.h"
 #include "engine/core/Weak.h"
 #include "game/ui/popups/TipsQueueView.h"
 
@@ -16,9 +17,7 @@ public:
     eng::Vec2 _h80{400, 80};
     eng::Vec2 _h60{400, 60};
 
-    // Length of a UTF-8 text in UTF-16 code units (characters beyond the basic plane count 2).
-    static int utf16Length(const std::string& text);
-    eng::Vec2 backgroundSize(const std::string& text) const { return utf16Length(text) >= kLongText ? _h80 : _h60; }
+    eng::Vec2 backgroundSize(const std::string& text) const { return eng::utf8::utf16Length(text) >= kLongText ? _h80 : _h60; }
 
     const eng::FieldTable* fields() const override;
     void readProps(const eng::Props& props) override;

@@ -7,7 +7,6 @@
 #include "framework/audio/SFXMgr.h"
 #include "game/config/Events.h"
 #include "game/config/SFXID.h"
-#include "game/mgr/UserSaveUtil.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"
 
@@ -28,24 +27,27 @@ void UIGuideReward::Init(const fw::Args& list) {
 }
 
 void UIGuideReward::onFirstShown() {
-    auto show = [](eng::Node* n, int v) {
-        if (auto* t = n ? n->getComponent<eng::Text>() : nullptr) t->text = "x" + std::to_string(v);
+    // A step pays coins, gold or both: an amount of none is not shown ("x0"), and a single
+    // reward stands in the middle of the panel.
+    auto show = [](eng::Node* label, int amount, bool alone) {
+        eng::Node* item = label ? label->parent() : nullptr;
+        if (!item) return;
+        if (auto* t = label->getComponent<eng::Text>()) t->text = "x" + std::to_string(amount);
+        item->setActive(amount > 0);
+        if (alone) item->anchoredPosition.x = 0;
     };
-    show(coinlabel.get(), _coin);
-    show(goldlabel.get(), _gold);
+    const bool one = (_coin > 0) != (_gold > 0);
+    show(coinlabel.get(), _coin, one);
+    show(goldlabel.get(), _gold, one);
     bindPopupButton(confirmBtn.get(), fw::Listener::bind(this, &UIGuideReward::OnClickConfirm));
     if (auto* sfx = fw::SFXMgr::Instance()) sfx->PlayEffect(SFXID::yourReward);
 }
 
 void UIGuideReward::OnClickConfirm(eng::Node*) {
-    // A second press while the popup animates out must not pay twice.
-    if (_paid) return;
-    _paid = true;
-    auto* save = UserSaveUtil::Instance();
-    if (UserData* u = save ? save->GetUserData() : nullptr) {
-        u->AddGold(_gold);
-        u->AddCoin(_coin);
-    }
+    // The reward was paid with its story step (UserData::RunPalaceStoryStep); confirming only
+    // moves the palace on, once.
+    if (_confirmed) return;
+    _confirmed = true;
     NotifyObserver(events::BigMapRushTask{true});
     NotifyObserver(events::PlayerGoldAni{});
     CloseView();

@@ -1,6 +1,7 @@
 #pragma once
-// The reward of a palace story step: coins and gold, paid when the player confirms; the palace
-// scene then rebuilds its task list and the top bar flies the gold in.
+// The reward of a palace story step: coins and gold already paid with the step (the record holds
+// them before the popup opens); confirming rebuilds the palace's task list and the top bar flies
+// the gold in.
 #include <string>
 
 #include "engine/core/Weak.h"
@@ -23,5 +24,5 @@ public:
     const eng::FieldTable* fields() const override;
 
 private:
-    bool _paid = false;
+    bool _confirmed = false;
 };

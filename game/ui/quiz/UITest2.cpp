@@ -32,7 +32,7 @@ const eng::FieldTable* UITest2::fields() const {
         {"closebtn", &UITest2::closebtn},   {"layout1", &UITest2::layout1},       {"layout2", &UITest2::layout2},
         {"layout3", &UITest2::layout3},     {"tipslabel", &UITest2::tipslabel},   {"contentGb", &UITest2::contentGb},
         {"resultGb", &UITest2::resultGb},   {"btnGetName", &UITest2::btnGetName}, {"btnClose", &UITest2::btnClose},
-        {"resultName", &UITest2::resultName},
+        {"resultName", &UITest2::resultName}, {"revealHint", &UITest2::revealHint},
     };
     return &table;
 }
@@ -138,6 +138,7 @@ void UITest2::OnClickGetName(eng::Node*) {
             t->text = v->currentName;
             if (t->node()) t->node()->setActive(true);
         }
+        if (eng::Node* hint = v->revealHint.get()) hint->setActive(false);
         eng::Node* get = v->btnGetName.get();
         if (get) get->setActive(false);
         if (eng::Node* close = v->btnClose.get(); close && get) close->anchoredPosition = get->anchoredPosition;

@@ -18,7 +18,7 @@ public:
     static constexpr const char* kLetterButton = "quiz/LetterButton";
     static constexpr const char* kMonthButton = "quiz/MonthButton";
 
-    eng::Weak<eng::Node> closebtn, layout1, layout2, layout3, contentGb, resultGb, btnGetName, btnClose;
+    eng::Weak<eng::Node> closebtn, layout1, layout2, layout3, contentGb, resultGb, btnGetName, btnClose, revealHint;
     eng::Weak<eng::Text> tipslabel, resultName;
     int currentIndex = 1;  // 1 letter, 2 month, 3 day, 4 done
     std::string currentName;

@@ -226,3 +226,43 @@ TEST(ComponentRegistryTest, EngineTypesAreRegistered) {
 
 }  // namespace
 }  // namespace eng
+
+namespace eng {
+namespace {
+
+// Numbers beyond what a value holds are refused with the file, the node and the key named, and
+// the value keeps its default: a text id of 2.88889e+120 has no int, a size of 1e300 no float.
+TEST_F(TemplateLoaderTest, NumbersOutOfTheirRangeAreRefusedNamingTheFileAndTheKey) {
+    Node* root = make(R"({
+      "name": "Big",
+      "children": [
+        {"name": "T", "components": [{"type": "Text", "textId": 2.88889e+120, "fontSize": 1e300}]},
+        {"name": "U", "components": [{"type": "Text", "textId": 4294967297}]},
+        {"name": "P", "components": [{"type": "ProbeView", "speed": -1e39}]},
+        {"name": "R", "pos": [1e300, 2], "scale": 1e300, "rotation": -1e300},
+        {"name": "Ok", "components": [{"type": "Text", "textId": 12.0, "fontSize": 30}]}
+      ]})");
+    ASSERT_TRUE(root);
+    const Text* t = root->find("T")->getComponent<Text>();
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->textId, 0);
+    EXPECT_GT(t->fontSize, 0);
+    EXPECT_LT(t->fontSize, 1000);
+    EXPECT_EQ(root->find("U")->getComponent<Text>()->textId, 0) << "a number past int is refused, not wrapped to 1";
+    EXPECT_EQ(root->find("P")->getComponent<ProbeView>()->speed, -1);
+    EXPECT_EQ(root->find("R")->anchoredPosition, Vec2(0, 0));
+    EXPECT_EQ(root->find("R")->localScale.x, 1);
+    EXPECT_EQ(root->find("R")->rotationZ, 0);
+    EXPECT_EQ(root->find("Ok")->getComponent<Text>()->textId, 12);
+    const std::string at = "Template Assets/Bundles/Templates/Test.json, node Big/";
+    EXPECT_TRUE(Log::contains(at + "T: Text: \"textId\": 2.88889e+120 is out of range"));
+    EXPECT_TRUE(Log::contains(at + "T: Text: \"fontSize\": 1e+300 is out of range"));
+    EXPECT_TRUE(Log::contains(at + "U: Text: \"textId\": 4294967297 is out of range"));
+    EXPECT_TRUE(Log::contains(at + "P: ProbeView: \"speed\""));
+    EXPECT_TRUE(Log::contains(at + "R: bad value for \"pos\""));
+    EXPECT_TRUE(Log::contains(at + "R: bad value for \"scale\""));
+    EXPECT_TRUE(Log::contains(at + "R: bad value for \"rotation\""));
+}
+
+}  // namespace
+}  // namespace eng

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -148,6 +150,43 @@ TEST_F(HeadlessRender, SpriteKeepsItsOrientation) {
     EXPECT_TRUE(near(at(p, 140, 667 - 140), kGreen, 40));
     EXPECT_TRUE(near(at(p, 60, 667 - 60), (Rgba{0, 0, 255, 255}), 40));
     EXPECT_TRUE(near(at(p, 140, 667 - 60), (Rgba{255, 255, 255, 255}), 40));
+}
+
+// A sliced picture drawn at any scale and place covers its box without a seam: its nine
+// pieces meet on the same pixel, so no line of paper shows between them (a popup scaling in,
+// a button pressed).
+TEST_F(HeadlessRender, SlicedPictureShowsNoSeamWhileItScales) {
+    auto s = std::make_shared<Sprite>();
+    s->pixels = std::make_shared<Pixels>(Pixels{12, 12, std::vector<std::uint8_t>(12 * 12 * 4, 255)});
+    for (size_t i = 0; i < s->pixels->rgba.size(); i += 4) s->pixels->rgba[i + 1] = s->pixels->rgba[i + 2] = 0;
+    Node* n = box(root, {0, 0, 0, 0}, {1, 1, 1, 1});
+    Image* img = n->getComponent<Image>();
+    img->sprite = s;
+    img->type = Image::Type::Sliced;
+    img->border = std::array<float, 4>{4, 4, 4, 4};
+    n->pivot = {0.5f, 0.5f};
+    int seams = 0;
+    std::string first;
+    for (float scale : {1.0f, 1.013f, 1.027f, 1.041f, 1.05f, 0.93f, 0.71f})
+        for (float x : {300.0f, 300.3f, 300.55f, 300.8f}) {
+            n->anchoredPosition = {x, 401.7f};
+            n->sizeDelta = {203.3f, 151.1f};
+            n->localScale = {scale, scale, 1};
+            const Pixels p = frame();
+            // The box in pixels, one pixel in from each edge (edges blend with the paper).
+            const float hw = 203.3f * scale / 4, hh = 151.1f * scale / 4;
+            const int x0 = static_cast<int>(std::ceil(x / 2 - hw)) + 1, x1 = static_cast<int>(std::floor(x / 2 + hw)) - 2;
+            const int y0 = static_cast<int>(std::ceil(667 - 401.7f / 2 - hh)) + 1, y1 = static_cast<int>(std::floor(667 - 401.7f / 2 + hh)) - 2;
+            for (int py = y0; py <= y1; ++py)
+                for (int px = x0; px <= x1; ++px)
+                    if (!near(at(p, px, py), kRed, 8)) {
+                        if (first.empty())
+                            first = "scale " + std::to_string(scale) + " x " + std::to_string(x) + ": pixel " + std::to_string(px) +
+                                    "," + std::to_string(py);
+                        ++seams;
+                    }
+        }
+    EXPECT_EQ(seams, 0) << "first at " << first;
 }
 
 TEST_F(HeadlessRender, SpriteTexturesSurviveTheBackendBeingReplaced) {

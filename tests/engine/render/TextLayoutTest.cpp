@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
 #include "engine/ui/TextLayout.h"
 
 using namespace eng;
@@ -68,7 +69,7 @@ TEST(TextLayout, NoLineOfARealSentenceStartsWithClosingOrEndsWithOpening) {
         const auto lines = TextLayout::breakLines(sample, w, fixedAdvance);
         std::string joined;
         for (size_t i = 0; i < lines.size(); ++i) {
-            const std::u32string l = TextLayout::decodeUtf8(lines[i].text);
+            const std::u32string l = utf8::decode(lines[i].text);
             ASSERT_FALSE(l.empty()) << "width " << w;
             if (i > 0) {
                 EXPECT_FALSE(TextLayout::isClosingPunct(l.front())) << "width " << w << " line " << lines[i].text;
@@ -97,13 +98,5 @@ TEST(TextLayout, LineWidthIsTheSumOfItsAdvances) {
 }
 
 TEST(TextLayout, EmptyTextHasNoLines) { EXPECT_TRUE(TextLayout::breakLines("", 100, fixedAdvance).empty()); }
-
-TEST(TextLayout, InvalidUtf8BecomesReplacementCharacters) {
-    const std::string bad = std::string("a") + "\xE4\xBD" + "b" + "\xC0\xAF";  // cut sequence, overlong slash
-    const std::u32string d = TextLayout::decodeUtf8(bad);
-    EXPECT_EQ(d, (std::u32string{U'a', 0xFFFD, 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
-    const std::string round = TextLayout::encodeUtf8(U"宫a😀");
-    EXPECT_EQ(TextLayout::decodeUtf8(round), U"宫a😀");
-}
 
 }  // namespace

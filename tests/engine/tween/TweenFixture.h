@@ -1,5 +1,6 @@
 #pragma once
-// Clean world, clocks and tween list for each tween test; frames are stepped by hand.
+// The shared test world, clean for each tween test (no nodes, tweens or time); frames are
+// stepped by hand.
 #include <gtest/gtest.h>
 
 #include "engine/core/Component.h"
@@ -8,15 +9,16 @@
 #include "engine/core/World.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "tests/support/TestWorld.h"
 
 class TweenFixture : public ::testing::Test {
 protected:
     void SetUp() override { reset(); }
-    void TearDown() override { reset(); }
-    static void reset() {
-        eng::TweenManager::get().clear();
-        eng::World::get().clear();
-        eng::Time::reset();
+    void TearDown() override { world.reset(); }
+    // A new world: nothing of the last one's nodes, tweens or clocks is left.
+    void reset() {
+        world.reset();
+        world = std::make_unique<testworld::TestWorld>();
     }
     // One frame of `dt` real seconds: clocks, the tween step, the end of the frame.
     static void frame(float dt) {
@@ -27,6 +29,8 @@ protected:
     static void frames(int count, float dt) {
         for (int i = 0; i < count; ++i) frame(dt);
     }
+
+    std::unique_ptr<testworld::TestWorld> world;
 };
 
 // A graphic that exposes its tint, as images and labels do.

@@ -6,10 +6,9 @@
 #include <memory>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "framework/core/IManagerBase.h"
+#include "tests/support/TestWorld.h"
 
 namespace fwtest {
 
@@ -18,16 +17,14 @@ constexpr std::int64_t kStartMs = 1772359200000LL;
 
 class CoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { resetAll(); }
-    void TearDown() override { resetAll(); }
-
-    static void resetAll() {
-        fw::IManagerBase::terminateAll();
-        eng::World::get().clear();
-        eng::Time::reset();
-        eng::Log::clear();
-        eng::Clock::install(std::make_unique<eng::VirtualClock>(kStartMs, 0));
+    void SetUp() override {
+        testworld::Setup s;
+        s.startMs = kStartMs;
+        s.offsetMinutes = 0;
+        world = std::make_unique<testworld::TestWorld>(s);
     }
+    void TearDown() override { world.reset(); }
+
     // One frame: clocks, component updates, end of frame.
     static void frame(float dt) {
         eng::Time::step(dt);
@@ -38,6 +35,8 @@ protected:
     static void frames(int n, float dt) {
         for (int i = 0; i < n; ++i) frame(dt);
     }
+
+    std::unique_ptr<testworld::TestWorld> world;
 };
 
 }  // namespace fwtest

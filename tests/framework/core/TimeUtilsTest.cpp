@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <tuple>
 
 #include "CoreFixture.h"
 #include "framework/time/TimeUtils.h"
@@ -77,6 +78,22 @@ TEST_F(TimeUtilsTest, LoginDaysCountCalendarDates) {
         FAIL() << "an earlier current date must be refused";
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "当前日期不能早于第一次登录日期。");
+    }
+}
+
+// Leap years (2000 is one, 1900 and 2100 are not), dates before 1970, and a day past the
+// month's end running on, as a date-time read from a file may name one.
+TEST(CalendarDays, CountFromTheEpoch) {
+    const struct {
+        int y, m, d;
+        std::int64_t days;
+    } cases[] = {{1970, 1, 1, 0},       {1969, 12, 31, -1},   {2000, 3, 1, 11017}, {2024, 2, 29, 19782},
+                 {2024, 2, 31, 19784},  {1900, 3, 1, -25508}, {2100, 12, 31, 47846}};
+    for (const auto& c : cases) EXPECT_EQ(eng::daysSinceEpoch(c.y, c.m, c.d), c.days) << c.y << "-" << c.m << "-" << c.d;
+    for (const eng::LocalDateTime t : {eng::LocalDateTime{2024, 2, 29, 23, 59, 59, 999}, eng::LocalDateTime{1969, 12, 31, 0, 0, 0, 0}}) {
+        const eng::LocalDateTime back = eng::toLocal(eng::fromLocal(t, 480), 480);
+        EXPECT_EQ(std::tie(back.year, back.month, back.day, back.hour, back.millisecond),
+                  std::tie(t.year, t.month, t.day, t.hour, t.millisecond));
     }
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/ui/Text.h"
+#include "framework/text/LanguageUtils.h"
 #include "framework/widgets/BaseButton.h"
 #include "framework/ads/NativeBridge.h"
 #include "framework/ads/PlatformAndroid.h"
@@ -126,7 +128,30 @@ TEST_F(AndroidAdsTest, AnswerFalseGivesNoRewardAndTheNoAdToast) {
     EXPECT_EQ(fails, 1);
     EXPECT_EQ(blockValues(), (std::vector<bool>{true, false}));
     EXPECT_EQ(analytics("ad_total"), 0);
-    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{"No Ad！"}));
+    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{fw::AdsUtils::kNoAd})) << "no table loaded: the built-in text";
+}
+
+// The toast is the game's text of the table in the script shown, never a text of its own.
+TEST_F(AndroidAdsTest, NoAdToastTakesTheTableTextOfTheScriptShown) {
+    eng::Text::setTextIdResolver([](int id) -> std::optional<std::string> {
+        if (id != 313) return std::nullopt;
+        return fw::LanguageUtils::currentLan == "zh-Hant" ? "暫無影片" : "暂无视频";
+    });
+    const int savedId = fw::AdsUtils::noAdTextId;
+    const std::string savedLan = fw::LanguageUtils::currentLan;
+    fw::AdsUtils::noAdTextId = 313;
+    bridge->setAnswer("false");
+    for (const char* lan : {"zh-Hans", "zh-Hant"}) {
+        fw::LanguageUtils::currentLan = lan;
+        fw::AdsUtils::ShowRewardVideo(AdType::Any, [] {});
+        frames(3);
+        fw::ViewMgr::Instance()->CloseViewById(VID::Toast);  // the next toast opens anew
+        frames(3);
+    }
+    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{"暂无视频", "暫無影片"}));
+    fw::AdsUtils::noAdTextId = savedId;
+    fw::LanguageUtils::currentLan = savedLan;
+    eng::Text::setTextIdResolver({});
 }
 
 TEST_F(AndroidAdsTest, BridgeCallsAndTracking) {
@@ -160,7 +185,7 @@ TEST_F(AdsTest, SimulatedScreenRewardsOnlyAfterItsCountdown) {
     screen()->findDeep("BtnClose")->getComponent<fw::BaseButton>()->click();
     frames(3);
     EXPECT_EQ(rewards, 0) << "closed after 1 s of 5";
-    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{"No Ad！"}));
+    EXPECT_EQ(ToastProbe::texts, (std::vector<std::string>{fw::AdsUtils::kNoAd}));
     EXPECT_EQ(screen(), nullptr);
 
     fw::AdsUtils::ShowRewardVideo(AdType::Any, [&] { ++rewards; });

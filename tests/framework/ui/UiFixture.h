@@ -1,74 +1,39 @@
 #pragma once
-// A small world for the UI framework's tests: a temporary asset folder, the asset store with
-// one-frame loads, tweens, the services the views use and a UI root.
+// A small world for the UI tests: the shared test world with all a view needs (a temporary
+// asset folder, the asset store with one-frame loads, tweens, the services, a UI root) at the
+// game's fixed start time, and helpers to drive frames and watch events.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "engine/assets/AssetStore.h"
 #include "engine/assets/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
-#include "engine/core/World.h"
-#include "engine/prefs/SettingsStore.h"
-#include "engine/tween/TweenManager.h"
-#include "framework/core/IManagerBase.h"
 #include "framework/events/Listener.h"
-#include "framework/jobs/JobScheduler.h"
 #include "framework/events/ObserverMgr.h"
-#include "framework/assets/ResLoader.h"
-#include "framework/records/CacheUtils.h"
+#include "tests/support/TestWorld.h"
 
 namespace uitest {
 
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        eng::World::get().clear();
-        eng::Time::reset();
-        eng::Log::clear();
-        std::random_device rd;
-        dir = std::filesystem::temp_directory_path() / ("palace-ui-" + std::to_string(rd()) + std::to_string(rd()));
-        std::filesystem::create_directories(dir);
-        store = std::make_unique<eng::AssetStore>(dir.string());
-        store->install();
-        store->setWaitEachFrame(true);
-        fw::ResLoader::setStore(store.get());
-        settings = std::make_unique<eng::SettingsStore>();
-        ASSERT_TRUE(settings->open((dir / "data").string()));
-        fw::CacheUtils::setStore(settings.get());
-        eng::TweenManager::install();
-        eng::TweenManager::get().clear();
-        fw::ObserverMgr::Create();
-        fw::JobScheduler::Create();
-        fw::ResLoader::Create();
-        uiRoot = eng::Node::create("UIRoot");
-        uiRoot->markPersistent();
+        world = std::make_unique<testworld::TestWorld>(worldSetup());
+        dir = world->dir;
+        store = world->assets.get();
+        settings = world->settings.get();
+        uiRoot = world->uiRoot;
     }
-    void TearDown() override {
-        fw::IManagerBase::terminateAll();
-        eng::TweenManager::get().clear();
-        eng::World::get().clear();
-        fw::CacheUtils::setStore(nullptr);
-        settings.reset();
-        fw::ResLoader::setStore(nullptr);
-        store.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(dir, ec);
-    }
+    void TearDown() override { world.reset(); }
+    // What the world holds besides all a view needs (its wall clock, another asset folder).
+    virtual testworld::Setup worldSetup() const { return testworld::withViews(); }
 
     // Writes a file below the asset folder, at its address ("Assets/Bundles/...").
-    void writeAsset(const std::string& address, const std::string& content) {
-        const auto file = dir / address;
-        std::filesystem::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << content;
-    }
+    void writeAsset(const std::string& address, const std::string& content) { world->writeAsset(address, content); }
+    void copyTemplate(const std::string& name) { ASSERT_TRUE(world->copyTemplate(name)) << name; }
     void frame(float dt = 1.0f / 60) { eng::Engine::frame(dt); }
     void frames(int n, float dt = 1.0f / 60) {
         for (int i = 0; i < n; ++i) frame(dt);
@@ -89,9 +54,10 @@ protected:
         return *out;
     }
 
+    std::unique_ptr<testworld::TestWorld> world;
     std::filesystem::path dir;
-    std::unique_ptr<eng::AssetStore> store;
-    std::unique_ptr<eng::SettingsStore> settings;
+    eng::AssetStore* store = nullptr;
+    eng::SettingsStore* settings = nullptr;
     eng::Node* uiRoot = nullptr;
     std::vector<std::shared_ptr<void>> probes;  // what listen() collects into
 };

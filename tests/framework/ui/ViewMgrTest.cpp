@@ -323,4 +323,35 @@ TEST_F(ViewMgrTest, LoadedImagesAreKeptUntilDestroyAndDroppedAfterClose) {
     EXPECT_FALSE(store->isLoaded(address));
 }
 
+// A closed view gives its template back to the store, pictures and all; a cached one keeps it
+// until its node goes; a refused template is given back at once.
+TEST_F(ViewMgrTest, ClosedViewsGiveTheirTemplatesBack) {
+    const std::string chat = "Assets/Bundles/Templates/ChatView.json";
+    const std::string menu = "Assets/Bundles/Templates/MainMenu.json";
+    addView("MainMenu", "NONE", true);
+    open(VID::ChatView);
+    open(VID::MainMenu);
+    EXPECT_TRUE(store->isLoaded(chat));
+    EXPECT_TRUE(store->isLoaded(menu));
+    vm->CloseViewById(VID::ChatView);
+    vm->CloseViewById(VID::MainMenu);
+    frames(2);
+    EXPECT_FALSE(store->isLoaded(chat)) << "a destroyed view's template is released";
+    EXPECT_TRUE(store->isLoaded(menu)) << "a cached view still holds its template";
+    for (int round = 0; round < 3; ++round) {
+        open(VID::ChatView);
+        vm->CloseViewById(VID::ChatView);
+        frames(2);
+    }
+    EXPECT_FALSE(store->isLoaded(chat)) << "each opening holds the template once, and each close gives it back";
+    eng::Node::destroy(vm->uichace.at(static_cast<int>(VID::MainMenu))->node());
+    frame();
+    EXPECT_FALSE(store->isLoaded(menu)) << "the cached view gives it back when its node goes";
+
+    writeAsset(chat, R"({"name": "ChatView"})");
+    open(VID::ChatView);
+    frame();
+    EXPECT_FALSE(store->isLoaded(chat)) << "a template refused for having no view is given back";
+}
+
 }  // namespace

@@ -82,19 +82,17 @@ inline GameData fixtureConfig() {
 class ChatFixture : public uitest::UiFixture {
 protected:
     // 2024-03-07 10:00:00 UTC.
-    static constexpr std::int64_t kStartMs = 1709805600000LL;
+    static constexpr std::int64_t kStartMs = testworld::kStartMs;
 
     void SetUp() override {
         UiFixture::SetUp();
-        auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
-        clockPtr = clock.get();
-        eng::Clock::install(std::move(clock));
+        clockPtr = world->clock;
         registerGameComponents();
         eng::installLayout();
         for (const char* t : {"ChatView", "chat/RoleBubble", "chat/PlayerBubble", "chat/SystemBubble"}) copyTemplate(t);
         data = DataMgr::Create();
         TextStringData texts;
-        for (int i = 1; i <= 320; ++i) {
+        for (int i = 1; i <= 340; ++i) {
             const std::string zh = i == 33 ? "本段对话已经结束了" : i == 312 ? "{0} {1} 后来信" : "文" + std::to_string(i);
             texts.TextString.push_back(TextString{i, zh, zh + "繁"});
         }
@@ -104,18 +102,8 @@ protected:
         vm = fw::ViewMgr::Create();
         vm->init(uiRoot, nullptr, nullptr, VIEWCF());
     }
-    void TearDown() override {
-        UiFixture::TearDown();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-    }
     virtual GameData config() { return fixtureConfig(); }
 
-    void copyTemplate(const std::string& name) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        writeAsset("Assets/Bundles/Templates/" + name + ".json", ss.str());
-    }
     UserData& user() { return *save->GetUserData(); }
     // Seconds of wall clock, then the tick.
     void tick(double seconds = 1) {

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Node.h"
+#include "engine/core/Utf8.h"
 #include "engine/render/PngIo.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -29,7 +30,7 @@ protected:
         t.end_index = 1000000;
         for (int i = 0; i < 40; ++i) {
             std::string text = "第" + std::to_string(i) + "句";
-            while (chat::utf16Length(text) < (i * 7) % 50) text += "宫";
+            while (eng::utf8::utf16Length(text) < (i * 7) % 50) text += "宫";
             std::string longReply;
             for (int k = 0; k < 30; ++k) longReply += "长";
             TalkList l = i % 2 == 1 ? chattest::say(text, {chattest::reply("好", 10), chattest::reply(longReply, 5)}) : chattest::say(text);

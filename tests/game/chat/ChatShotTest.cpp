@@ -24,7 +24,7 @@ protected:
     void TearDown() override {
         if (!built) return;
         backend.reset();
-        fw::ResLoader::setStore(store.get());
+        fw::ResLoader::setStore(store);
         ChatFixture::TearDown();
         built.reset();
     }

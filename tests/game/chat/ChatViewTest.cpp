@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/core/Utf8.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/LayoutCheck.h"
 #include "engine/ui/Text.h"
 #include "framework/jobs/JobScheduler.h"
 #include "game/mgr/TextIds.h"
@@ -73,6 +75,27 @@ TEST_F(ChatScreen, ReplyPanelMovesToItsRowPositions) {
     settle();
     EXPECT_EQ(v->extNum(), 3);
     EXPECT_EQ(textOf(choice(v, 2), "Text"), "不好");
+}
+
+// Opened to n rows, the panel shows its first n replies whole above the bottom bar and keeps
+// the others under it: no reply is half hidden by the bar.
+TEST_F(ChatScreen, OpenRowsStandClearOfTheBottomBar) {
+    deliverUpTo(3, 1, 1);
+    ChatView* v = openChat(3, 1);
+    ASSERT_NE(v, nullptr);
+    eng::Node* bar = v->node()->find("BottomBar");
+    ASSERT_NE(bar, nullptr);
+    const float barTop = eng::worldBounds(bar).yMax();
+    for (int n : {1, 2, 3}) {
+        SCOPED_TRACE(n);
+        v->MoveChooseFrame(n, false);
+        settle();
+        for (int i = 0; i < 3; ++i) {
+            const eng::Rect row = eng::worldBounds(choice(v, i));
+            if (i < n) EXPECT_GE(row.y, barTop + 4) << "row " << i << " spans " << row.y << ".." << row.yMax();
+            else EXPECT_LE(row.yMax(), barTop) << "row " << i << " peeks over the bar";
+        }
+    }
 }
 
 TEST_F(ChatScreen, HelpHidesLowRepliesFirstNegativeThenNineOrLess) {
@@ -267,7 +290,7 @@ TEST_F(ChatScreen, BubbleHeightsFollowTheLength) {
         v->CloseView();
         frames(2);
     }
-    EXPECT_EQ(chat::utf16Length("a😀宫"), 4) << "a character outside the BMP counts twice";
+    EXPECT_EQ(eng::utf8::utf16Length("a😀宫"), 4) << "a character outside the BMP counts twice";
 }
 
 TEST_F(ChatScreen, StickerAndVoiceLines) {

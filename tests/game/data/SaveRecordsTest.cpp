@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/core/Log.h"
 #include "framework/events/Listener.h"
 #include "game/config/Events.h"
@@ -201,30 +203,49 @@ TEST_F(SaveRecords, TipsRecordOnlyForLevelsOneToFive) {
     EXPECT_FALSE(save->GetTipsRecord());
 }
 
-// Several changes inside one batch reach the store once, when the batch ends, and in their final
-// state; nested batches save at the outermost end.
-TEST_F(SaveRecords, ChangesInABatchAreStoredOnceAtItsEnd) {
+// Several changes inside one operation reach the store once, when it ends, and in their final
+// state; nested operations save at the outermost end; announcements go out after that save.
+// A body that throws still stores what it changed, and an announcement that throws passes out
+// of the operation as from a direct send (no destructor runs it).
+TEST_F(SaveRecords, ChangesInAnOperationAreStoredOnceAtItsEnd) {
     UserData u;
     u.GetData().gold = 10;
     ASSERT_TRUE(u.SaveData());
     auto storedGold = [&] {
-        auto text = _store.findString("UserData");
+        auto text = _store->findString("UserData");
         return text ? nlohmann::json::parse(*text).at("gold").get<int>() : -1;
     };
-    {
-        UserData::SaveBatch outer(u);
+    int goldSeenByAnnouncement = -1;
+    const bool paid = u.operation([&] {
         EXPECT_TRUE(u.ConsumeGold(1));
-        {
-            UserData::SaveBatch inner(u);
-            EXPECT_TRUE(u.ConsumeGold(1));
-        }
-        EXPECT_EQ(storedGold(), 10) << "nothing is written before the outermost batch ends";
+        u.operation([&] { EXPECT_TRUE(u.ConsumeGold(1)); });
+        u.announce([&] { goldSeenByAnnouncement = storedGold(); });
+        EXPECT_EQ(storedGold(), 10) << "nothing is written before the outermost operation ends";
         EXPECT_TRUE(u.savePending());
-    }
+        return true;
+    });
+    EXPECT_TRUE(paid);
     EXPECT_EQ(storedGold(), 8);
+    EXPECT_EQ(goldSeenByAnnouncement, 8) << "an announcement sees the stored record";
     EXPECT_FALSE(u.savePending());
-    // A batch with no change writes nothing.
-    _store.setString("UserData", "{\"gold\": 3}");
-    { UserData::SaveBatch idle(u); }
+    // An operation with no change writes nothing.
+    _store->setString("UserData", "{\"gold\": 3}");
+    u.operation([] {});
     EXPECT_EQ(storedGold(), 3);
+
+    EXPECT_THROW(u.operation([&] {
+        u.GetData().gold = 20;
+        u.SaveData();
+        throw std::runtime_error("body fails");
+    }), std::runtime_error);
+    EXPECT_EQ(storedGold(), 20);
+    EXPECT_FALSE(u.savePending());
+    EXPECT_THROW(u.operation([&] {
+        u.GetData().gold = 21;
+        u.SaveData();
+        u.announce([] { throw std::runtime_error("listener fails"); });
+    }), std::runtime_error);
+    EXPECT_EQ(storedGold(), 21);
+    u.operation([&] { EXPECT_TRUE(u.ConsumeGold(1)); });
+    EXPECT_EQ(storedGold(), 20) << "a failed announcement leaves no operation open";
 }

@@ -39,16 +39,14 @@ inline std::string silentWav() {
 class HomeFixture : public uitest::UiFixture {
 protected:
     // 2024-03-07 10:00:00 UTC, 18:00 in UTC+8.
-    static constexpr std::int64_t kStartMs = 1709805600000LL;
+    static constexpr std::int64_t kStartMs = testworld::kStartMs;
 
     void SetUp() override {
         if (!fs::exists(fs::path(PALACE_BUILD_DIR) / "assets/Assets/Bundles/Backgrounds/type1/1.png"))
             GTEST_SKIP() << "the art is not built (make palace_art palace_skeletons)";
         UiFixture::SetUp();
         _ready = true;
-        auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
-        clockPtr = clock.get();
-        eng::Clock::install(std::move(clock));
+        clockPtr = world->clock;
         registerGameComponents();
         for (const char* t : {"HomePage", "TopLayer", "LoadingScene", "TouchLayer"}) copyTemplate(t);
         // The shipped reward table: 5, 8, 10, 15, 20 gold after 2, 5, 10, 20, 30 minutes.
@@ -89,18 +87,8 @@ protected:
         OnlineRewardDefinition::reset();
         OnlineRewardDefinition::setLoader(nullptr);
         UiFixture::TearDown();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
     }
 
-    void copySource(const std::string& from, const std::string& address) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/" + from, std::ios::binary);
-        std::stringstream ss;
-        ss << in.rdbuf();
-        writeAsset(address, ss.str());
-    }
-    void copyTemplate(const std::string& name) {
-        copySource("content/templates/" + name + ".json", "Assets/Bundles/Templates/" + name + ".json");
-    }
     // A file or folder of the built asset folder, below "Assets/Bundles/".
     void copyBuilt(const std::string& path) {
         const fs::path from = fs::path(PALACE_BUILD_DIR) / "assets/Assets/Bundles" / path;

@@ -2,6 +2,9 @@
 // reset from it, the counter's place as views open and close, and the five online rewards a day.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/Node.h"
 #include "engine/ui/Text.h"
 #include "framework/widgets/BaseButton.h"
@@ -141,6 +144,33 @@ TEST_F(TopLayerTest, HiddenButtonGroupStopsItsWiggleAndShowsItAgain) {
     fw::ObserverMgr::Instance()->DispatchEvent(events::DisplayObject{true});
     EXPECT_TRUE(top->_displayGb.get()->activeSelf());
     EXPECT_TRUE(rot->isPlaying());
+}
+
+TEST_F(TopLayerTest, CoinsWonLeaveTheGoldCounterAlone) {
+    const int before = user().GetGold();
+    user().AddCoin(150);
+    pass(2);
+    EXPECT_EQ(top->flyingCount(), 0);
+    EXPECT_EQ(top->shownGold(), before) << "the counter shows gold; coins are the palace's";
+    EXPECT_EQ(user().GetGold(), before);
+    EXPECT_EQ(user().GetCoin(), 150);
+}
+
+TEST_F(TopLayerTest, AnOnlineTimeFarOutOfRangeSaturatesTheWait) {
+    // A damaged record's seconds at either end: the wait stops at the ends of its type instead
+    // of wrapping round (a wrapped wait would be paid at once, or never).
+    for (const std::int64_t stored : {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()}) {
+        onlineData().SetOnlineTimeScend(stored);
+        top->UpdateOnlineReward();
+        top->UpdateLayer();
+        if (stored < 0) {
+            EXPECT_EQ(top->onlinetime, std::numeric_limits<std::int64_t>::max());
+            EXPECT_FALSE(top->isGetReward);
+        } else {
+            EXPECT_LT(top->onlinetime, 0);
+            EXPECT_TRUE(top->isGetReward);
+        }
+    }
 }
 
 }  // namespace

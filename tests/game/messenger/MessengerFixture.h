@@ -61,7 +61,7 @@ protected:
             writeAsset(std::string("Assets/Bundles/Templates/") + t + ".json",
                        std::string(R"({"name": ")") + t + R"(", "components": [{"type": "ViewProbe"}]})");
         TextStringData texts;
-        for (int i = 1; i <= 320; ++i)  // past the last id the screens name
+        for (int i = 1; i <= 340; ++i)  // past the last id the screens name
             texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i) + "繁"});
         data->setRecords(config(), texts, MapTaskGameData{});
         for (const char* clip : {"message", "bgMain", "success", "typeWriter", "btnClick"})

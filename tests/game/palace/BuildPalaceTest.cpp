@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
+#include "engine/core/Screen.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/LayoutCheck.h"
 #include "game/config/Events.h"
 #include "game/datas/PalaceRules.h"
 #include "game/ui/palace/BuildPalace.h"
@@ -46,6 +51,30 @@ protected:
         return v;
     }
     static eng::Node* mapChild(BuildPalace* v, const char* name) { return v->targetMap.get()->findChild(name); }
+    // The UI root as the game's canvas on a window of `w` x `h` pixels.
+    void useWindow(float w, float h) {
+        uiRoot->addComponent<eng::Canvas>();
+        auto* scaler = uiRoot->addComponent<eng::CanvasScaler>();
+        scaler->matchWidthOrHeight = 1;  // by height, as the game's window
+        eng::Screen::size = {w, h};
+        eng::World::get().fitRootCanvases();
+        eng::installInput();  // the fingers of drag()
+    }
+    void TearDown() override {
+        eng::Screen::size = {750, 1334};
+        RewardsFixture::TearDown();
+    }
+    // A finger dragged from `from` by `by` (design units), in small steps.
+    void drag(eng::Vec2 from, eng::Vec2 by) {
+        eng::Input::pointerDown(eng::Input::kMouse, eng::Input::designToScreen(from));
+        frame();
+        for (int i = 1; i <= 10; ++i) {
+            eng::Input::pointerMove(eng::Input::kMouse, eng::Input::designToScreen({from.x + by.x * i / 10, from.y + by.y * i / 10}));
+            frame();
+        }
+        eng::Input::pointerUp(eng::Input::kMouse, eng::Input::designToScreen({from.x + by.x, from.y + by.y}));
+        frame();
+    }
 };
 
 TEST_F(BuildPalaceTest, OpeningBuildsTheMapFromTheRecordInDrawingOrder) {
@@ -130,6 +159,103 @@ TEST_F(BuildPalaceTest, PanelTipAtEveryEntryButOneAndNoCoinsLeavesTheTaskListed)
     EXPECT_FALSE(v->_runActioning);
     EXPECT_FALSE(palace::isDone(user().GetTaskCompletedList(), 2));
     EXPECT_EQ(user().GetCoin(), 0);
+}
+
+TEST_F(BuildPalaceTest, SceneCoversAWideWindowAndTakesEveryTap) {
+    useWindow(1200, 700);
+    useTable({task(1, palace::Clean)});
+    BuildPalace* v = openScene();
+    ASSERT_NE(v, nullptr);
+    const eng::Rect window = eng::worldBounds(uiRoot);
+    ASSERT_GT(window.w, 2000) << "a landscape canvas";
+    // The edges and corners of the window, beyond the 1500-unit map: the palace answers there.
+    for (const eng::Vec2 p : {eng::Vec2{window.x + 10, window.y + window.h / 2}, eng::Vec2{window.x + window.w - 10, window.y + window.h / 2},
+                              eng::Vec2{window.x + 10, window.y + 10}, eng::Vec2{window.x + window.w - 10, window.y + window.h - 10}}) {
+        eng::Node* hit = eng::Input::hitTest(p);
+        EXPECT_TRUE(hit && (hit == v->node() || v->node()->isAncestorOf(hit))) << p.x << "," << p.y << " hits " << (hit ? hit->path() : "nothing");
+    }
+    // The map is as wide as the window allows: dragging sideways leaves it centred.
+    drag({window.x + window.w / 2, window.y + window.h / 2}, {400, 0});
+    EXPECT_FLOAT_EQ(v->targetMap.get()->anchoredPosition.x, 0);
+}
+
+TEST_F(BuildPalaceTest, DraggingTheMapMovesItUpToItsEdges) {
+    useWindow(750, 1334);
+    useTable({task(1, palace::Clean)});
+    BuildPalace* v = openScene();
+    ASSERT_NE(v, nullptr);
+    eng::Node* map = v->targetMap.get();
+    const eng::Vec2 start = map->anchoredPosition;
+    const eng::Rect window = eng::worldBounds(uiRoot);
+    v->taskbg.get()->setActive(false);
+    const eng::Vec2 middle{window.x + window.w / 2, window.y + window.h / 2};
+    // The finger lands on a heap lying on the map: the drag moves the map all the same.
+    eng::Node* hit = eng::Input::hitTest(middle);
+    ASSERT_TRUE(hit && map->isAncestorOf(hit));
+    drag(middle, {120, -80});
+    EXPECT_NEAR(map->anchoredPosition.x, start.x + 120, 1);
+    EXPECT_NEAR(map->anchoredPosition.y, start.y - 80, 1);
+    // Far beyond the edges: held where the map's edge meets the screen's ((1500 - 750) / 2 across,
+    // (2668 - 1334) / 2 down).
+    drag(middle, {3000, 3000});
+    EXPECT_NEAR(map->anchoredPosition.x, 375, 1);
+    EXPECT_NEAR(map->anchoredPosition.y, 667, 1);
+    drag(middle, {-3000, -3000});
+    EXPECT_NEAR(map->anchoredPosition.x, -375, 1);
+    EXPECT_NEAR(map->anchoredPosition.y, -667, 1);
+}
+
+TEST_F(BuildPalaceTest, EachSpeakersBubbleStaysOnTheScreen) {
+    useTable({task(1, palace::Clean)});
+    BuildPalace* v = openScene();
+    ASSERT_NE(v, nullptr);
+    for (int side : {1, 2}) {
+        v->UpdateDialogs("娘娘说的是，奴才这就接着打扫。", side, side);
+        eng::Node* bubble = v->roleTalkNode.get()->findChild("talkbg");
+        const float half = bubble->size().x / 2;
+        EXPECT_GE(bubble->anchoredPosition.x - half, -375) << "side " << side;
+        EXPECT_LE(bubble->anchoredPosition.x + half, 375) << "side " << side;
+    }
+}
+
+TEST_F(BuildPalaceTest, AFinishedPalaceSaysAllIsDone) {
+    useTable({task(1, palace::Clean), task(2, palace::Clean)});
+    user().GetData().finishTaskList = {record(1)};
+    BuildPalace* v = openScene();
+    ASSERT_NE(v, nullptr);
+    v->RefreshTasks(true);
+    run(0.2f);
+    EXPECT_FALSE(v->taskbg.get()->find("allDone")->activeSelf()) << "a task is still listed";
+    user().GetData().finishTaskList.push_back(record(2));
+    v->RefreshTasks(true);
+    run(0.2f);
+    EXPECT_TRUE(v->taskbg.get()->find("allDone")->activeSelf());
+    EXPECT_EQ(v->taskbg.get()->find("content")->childCount(), 0);
+}
+
+TEST_F(BuildPalaceTest, TheGuidedColourPanelClosesAndTheStoryGoesOn) {
+    MapTaskData vase = task(4, palace::Place);
+    vase.nodename = "b1";
+    vase.stlyeimg = {"s0", "s1"};
+    MapTaskData guide = task(107, palace::kStoryStep);
+    guide.clickGuide = 4;
+    MapTaskData line = task(108, palace::kStoryStep);
+    line.title = "这花瓶的釉色真衬你。";
+    useTable({vase, guide, line});
+    user().GetData().finishTaskList = {record(4)};
+    BuildPalace* v = openScene();
+    ASSERT_NE(v, nullptr);
+    v->RefreshTasks(false);  // step 107: the guide waits on the colour panel
+    v->ChangeFurnitureColor(4, vase.stlyeimg, vase.itempos, vase.mappos, "b1", 0);
+    run(1.0f);
+    ASSERT_TRUE(v->_colorPanel.get()->activeSelf());
+    EXPECT_TRUE(v->touchLayer.get()->activeSelf()) << "guided: the rest of the scene is held";
+    v->OnCloseColor(nullptr);
+    run(0.2f);
+    EXPECT_FALSE(v->_colorPanel.get()->activeSelf());
+    EXPECT_TRUE(v->roleTalkNode.get()->activeSelf()) << "the next story line comes";
+    EXPECT_TRUE(palace::isDone(user().GetTaskCompletedList(), 108));
+    EXPECT_EQ(user().GetCoin(), 0) << "closing costs nothing";
 }
 
 }  // namespace

@@ -58,7 +58,9 @@ TEST_F(RewardPopupsTest, GetItemWithoutCallbackOrKnownIdShowsNothingAndCloses) {
     EXPECT_FALSE(isOpen(VID::GetItem));
 }
 
-TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
+// The popup shows a story step's reward that its step has already paid: confirming pays nothing
+// more and tells the palace once.
+TEST_F(RewardPopupsTest, GuideRewardShowsWhatWasPaidAndTellsThePalaceOnce) {
     auto& rush = listen<events::BigMapRushTask>();
     auto& ani = listen<events::PlayerGoldAni>();
     const int gold = user().GetGold(), coin = user().GetCoin();
@@ -69,11 +71,36 @@ TEST_F(RewardPopupsTest, GuideRewardPaysOnceAndTellsThePalace) {
     EXPECT_EQ(textAt(v->goldlabel.get()), "x5");
     click(v->confirmBtn.get());
     click(v->confirmBtn.get());
-    EXPECT_EQ(user().GetGold(), gold + 5);
-    EXPECT_EQ(user().GetCoin(), coin + 30);
+    EXPECT_EQ(user().GetGold(), gold);
+    EXPECT_EQ(user().GetCoin(), coin);
     ASSERT_EQ(rush.size(), 1u);
     EXPECT_TRUE(rush[0].fromGuideReward);
     EXPECT_EQ(ani.size(), 1u);
+}
+
+// A step that pays coins only (or gold only) shows that one reward, in the middle of the
+// panel: no "x0" beside it.
+TEST_F(RewardPopupsTest, GuideRewardShowsOnlyTheRewardsItPays) {
+    struct Case { int coin, gold; bool coinShown, goldShown; };
+    for (const Case c : {Case{300, 0, true, false}, Case{0, 50, false, true}, Case{1000, 50, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.coin) + " coins, " + std::to_string(c.gold) + " gold");
+        auto* v = open<UIGuideReward>(VID::UIGuideReward, fw::Args{c.coin, c.gold});
+        ASSERT_NE(v, nullptr);
+        frame();
+        eng::Node* coin = v->coinlabel.get()->parent();
+        eng::Node* gold = v->goldlabel.get()->parent();
+        EXPECT_EQ(coin->activeInHierarchy(), c.coinShown);
+        EXPECT_EQ(gold->activeInHierarchy(), c.goldShown);
+        if (c.coinShown != c.goldShown) {
+            eng::Node* shown = c.coinShown ? coin : gold;
+            EXPECT_FLOAT_EQ(shown->anchoredPosition.x, 0) << "a single reward stands in the middle";
+        } else {
+            EXPECT_LT(coin->anchoredPosition.x, gold->anchoredPosition.x);
+        }
+        click(v->confirmBtn.get());
+        run(1);
+        EXPECT_FALSE(isOpen(VID::UIGuideReward));
+    }
 }
 
 TEST_F(RewardPopupsTest, GuideRewardWithoutArgumentsShowsAndPaysNothing) {
@@ -81,8 +108,8 @@ TEST_F(RewardPopupsTest, GuideRewardWithoutArgumentsShowsAndPaysNothing) {
     auto* v = open<UIGuideReward>(VID::UIGuideReward);
     ASSERT_NE(v, nullptr);
     frame();
-    EXPECT_EQ(textAt(v->coinlabel.get()), "x0");
-    EXPECT_EQ(textAt(v->goldlabel.get()), "x0");
+    EXPECT_FALSE(v->coinlabel.get()->activeInHierarchy());
+    EXPECT_FALSE(v->goldlabel.get()->activeInHierarchy());
     click(v->confirmBtn.get());
     EXPECT_EQ(user().GetGold(), gold);
     EXPECT_EQ(user().GetCoin(), coin);

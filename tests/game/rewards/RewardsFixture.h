@@ -30,13 +30,11 @@ namespace rewardtest {
 class RewardsFixture : public uitest::UiFixture {
 protected:
     // 2024-03-07 10:00:00 UTC, 18:00 in the game's UTC+8.
-    static constexpr std::int64_t kStartMs = 1709805600000LL;
+    static constexpr std::int64_t kStartMs = testworld::kStartMs;
 
     void SetUp() override {
         UiFixture::SetUp();
-        auto clock = std::make_unique<eng::VirtualClock>(kStartMs, 8 * 60);
-        clockPtr = clock.get();
-        eng::Clock::install(std::move(clock));
+        clockPtr = world->clock;
         registerGameComponents();
         eng::installLayout();
         fw::LanguageUtils::currentLan = "zh-Hans";
@@ -52,18 +50,6 @@ protected:
         sfx = fw::SFXMgr::Create();
         sfx->init(uiRoot, AudioCF());
         eng::AudioBackend::current().clearPlayed();
-    }
-    void TearDown() override {
-        UiFixture::TearDown();
-        eng::Clock::install(std::make_unique<eng::SystemClock>());
-    }
-
-    void copyTemplate(const std::string& name) {
-        std::ifstream in(std::string(PALACE_SOURCE_DIR) + "/content/templates/" + name + ".json");
-        std::stringstream ss;
-        ss << in.rdbuf();
-        ASSERT_FALSE(ss.str().empty()) << name;
-        writeAsset("Assets/Bundles/Templates/" + name + ".json", ss.str());
     }
     // Opens a view and runs frames until it is open.
     template <class V>

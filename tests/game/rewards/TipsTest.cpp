@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Node.h"
+#include "engine/core/Utf8.h"
 #include "game/ui/popups/GoldTips.h"
 #include "game/ui/popups/Toast.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -43,7 +44,7 @@ TEST(ToastSize, TallPillFromFourteenUtf16Units) {
     };
     Toast t;
     for (const auto& c : cases) {
-        EXPECT_EQ(Toast::utf16Length(c.text), c.units) << c.text;
+        EXPECT_EQ(eng::utf8::utf16Length(c.text), c.units) << c.text;
         EXPECT_EQ(t.backgroundSize(c.text).y, c.height) << c.text;
         EXPECT_EQ(t.backgroundSize(c.text).x, 400) << c.text;
     }
