@@ -22,7 +22,7 @@ PACKAGES=(
 # SoX, which makes the MP3 tone of the libraries' smoke test.
 WEB_PACKAGES=(
   emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
-  sox libsox-fmt-mp3
+  sox libsox-fmt-mp3 libutfcpp-dev
   opencc fonts-arphic-ukai fonts-wqy-microhei
 )
 

@@ -4,8 +4,8 @@
 // them: a face draws Chinese text, a PNG is written and read back, the browser's audio driver
 // opens (with the JS helpers its inline JS calls linked in) and an MP3 decodes, the store
 // writes and reads a row, the data-file cipher's AES-256-CBC and HMAC-SHA-256 give the known
-// answers, and JSON parses. Run under node with the real file system (-sNODERAWFS) and
-// deps-smoke-pre.js:
+// answers, JSON parses, and fmt and utf8cpp handle a text. Run under node with the real file
+// system (-sNODERAWFS) and deps-smoke-pre.js:
 //
 //   node deps-smoke.js FONT.ttf SOUND.mp3
 //
@@ -18,6 +18,10 @@
 #include <openssl/hmac.h>
 #include <openssl/rand.h>
 #include <sqlite3.h>
+
+#include <fmt/args.h>
+#include <fmt/format.h>
+#include <utf8cpp/utf8.h>
 
 #include <cstdio>
 #include <cstring>
@@ -137,6 +141,15 @@ void json() {
     check(j["zh"] == "宫廷密语" && j["n"].size() == 3 && j.dump().find("宫廷") != std::string::npos, "JSON parses and writes");
 }
 
+// The text table's "{0}" places (fmt, header-only as the game uses it) and UTF-8 decoding.
+void texts() {
+    fmt::dynamic_format_arg_store<fmt::format_context> args;
+    args.push_back(std::string("青禾"));
+    const std::string s = fmt::vformat("{0} 08:00:00 后来信", args);
+    check(s == "青禾 08:00:00 后来信", "fmt fills a text's place", s);
+    check(utf8::is_valid(s.begin(), s.end()) && utf8::distance(s.begin(), s.end()) == 15, "utf8cpp decodes the text");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -150,6 +163,7 @@ int main(int argc, char** argv) {
     store();
     cipher();
     json();
+    texts();
     SDL_Quit();
     std::printf("%s\n", failures ? "deps-smoke: FAILED" : "deps-smoke: all passed");
     return failures ? 1 : 0;

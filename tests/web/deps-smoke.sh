@@ -12,7 +12,7 @@ work="$deps.work/smoke"
 mkdir -p "$work"
 sox -q -n -r 44100 -c 2 "$work/tone.mp3" synth 0.5 sine 440
 # shellcheck disable=SC2046
-em++ -std=c++20 -O1 "$here/deps-smoke.cc" -o "$work/deps-smoke.js" \
+em++ -std=c++20 -O1 -DFMT_HEADER_ONLY "$here/deps-smoke.cc" -o "$work/deps-smoke.js" \
   $(pkg-config --cflags --libs SDL2_ttf SDL2_image SDL2_mixer sdl2 freetype2 sqlite3 libcrypto nlohmann_json) \
   "$WEB_DEPS_LDFLAGS" -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0 \
   --pre-js "$here/deps-smoke-pre.js"

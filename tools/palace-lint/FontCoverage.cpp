@@ -1,14 +1,15 @@
 #include "tools/palace-lint/FontCoverage.h"
 
 #include <SDL_ttf.h>
-#include <opencc/opencc.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <unistd.h>
 
 namespace lint {
 namespace {
@@ -61,22 +62,11 @@ struct FontCoverage::Faces {
         TTF_Font* font;
     };
     std::vector<Face> open;
-    opencc_t toTraditional = reinterpret_cast<opencc_t>(-1);
     bool ttfStarted = false;
 
     ~Faces() {
         for (auto& f : open) TTF_CloseFont(f.font);
         if (ttfStarted) TTF_Quit();
-        if (toTraditional != reinterpret_cast<opencc_t>(-1)) opencc_close(toTraditional);
-    }
-
-    std::string traditional(const std::string& text) const {
-        if (toTraditional == reinterpret_cast<opencc_t>(-1)) return text;
-        char* out = opencc_convert_utf8(toTraditional, text.data(), text.size());
-        if (!out) return text;
-        std::string s(out);
-        opencc_convert_utf8_free(out);
-        return s;
     }
 };
 
@@ -92,9 +82,6 @@ FontCoverage::FontCoverage(const std::vector<std::string>& fontFiles, Report rep
         if (TTF_Font* f = TTF_OpenFontIndex(file.c_str(), 16, 0)) _faces->open.push_back({name, f});
         else _report(name, "font", std::string("cannot be opened: ") + TTF_GetError());
     }
-    _faces->toTraditional = opencc_open("s2twp.json");  // the configuration the build converts the data with
-    if (_faces->toTraditional == reinterpret_cast<opencc_t>(-1))
-        _report("fonts", "OpenCC", std::string("cannot open s2twp.json: ") + opencc_error());
 }
 
 FontCoverage::~FontCoverage() = default;
@@ -112,29 +99,56 @@ void FontCoverage::checkText(const std::string& file, const std::string& place, 
     }
 }
 
+namespace {
+
+nlohmann::json readJson(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return nlohmann::json::value_t::discarded;
+    return nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
+}
+
+// The Traditional file the build makes: OpenCC's command on the whole file, with the build's
+// configuration (s2twp). Discarded when OpenCC cannot run.
+nlohmann::json traditionalOf(const std::string& path) {
+    const std::string out = (std::filesystem::temp_directory_path() / ("palace-lint-" + std::to_string(::getpid()) + ".json")).string();
+    const std::string cmd = "opencc -c s2twp.json -i '" + path + "' -o '" + out + "' 2>/dev/null";
+    nlohmann::json doc = std::system(cmd.c_str()) == 0 ? readJson(out) : nlohmann::json(nlohmann::json::value_t::discarded);
+    std::error_code ec;
+    std::filesystem::remove(out, ec);
+    return doc;
+}
+
+}  // namespace
+
 void FontCoverage::checkJsonFile(const std::string& path, bool traditionalToo) {
     const std::string file = std::filesystem::path(path).filename().string();
-    std::ifstream in(path, std::ios::binary);
-    nlohmann::json doc = nlohmann::json::parse(std::string(std::istreambuf_iterator<char>(in), {}), nullptr, false);
-    if (!in || doc.is_discarded()) {
+    const nlohmann::json doc = readJson(path);
+    if (doc.is_discarded()) {
         _report(file, "file", "cannot be read as JSON for the font check");
         return;
     }
-    std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& v, const std::string& at) {
-        if (v.is_string()) {
-            const auto& s = v.get_ref<const std::string&>();
-            checkText(file, at, s);
-            if (traditionalToo) {
-                const std::string t = _faces->traditional(s);
-                if (t != s) checkText(file, at + " (Traditional)", t, s);
+    nlohmann::json traditional;
+    if (traditionalToo) {
+        traditional = traditionalOf(path);
+        if (traditional.is_discarded()) _report(file, "file", "OpenCC (opencc -c s2twp.json) cannot convert it for the font check");
+    }
+    // Walks the source and, beside it, the same place of the Traditional file.
+    std::function<void(const nlohmann::json&, const nlohmann::json*, const std::string&)> walk =
+        [&](const nlohmann::json& v, const nlohmann::json* t, const std::string& at) {
+            if (v.is_string()) {
+                const auto& s = v.get_ref<const std::string&>();
+                checkText(file, at, s);
+                if (t && t->is_string() && t->get_ref<const std::string&>() != s)
+                    checkText(file, at + " (Traditional)", t->get_ref<const std::string&>(), s);
+            } else if (v.is_array()) {
+                for (std::size_t i = 0; i < v.size(); ++i)
+                    walk(v[i], t && t->is_array() && i < t->size() ? &(*t)[i] : nullptr, at + "[" + std::to_string(i) + "]");
+            } else if (v.is_object()) {
+                for (const auto& [key, value] : v.items())
+                    walk(value, t && t->is_object() && t->contains(key) ? &(*t)[key] : nullptr, at.empty() ? key : at + "." + key);
             }
-        } else if (v.is_array()) {
-            for (std::size_t i = 0; i < v.size(); ++i) walk(v[i], at + "[" + std::to_string(i) + "]");
-        } else if (v.is_object()) {
-            for (const auto& [key, value] : v.items()) walk(value, at.empty() ? key : at + "." + key);
-        }
-    };
-    walk(doc, "");
+        };
+    walk(doc, traditionalToo && !traditional.is_discarded() ? &traditional : nullptr, "");
 }
 
 }  // namespace lint

@@ -21,8 +21,8 @@ public:
     FontCoverage& operator=(const FontCoverage&) = delete;
 
     // Checks every string value of a JSON file, named by its path in the file ("a[2].b"). With
-    // `traditionalToo`, also the Traditional text the build makes of each (OpenCC, s2twp), as the
-    // build ships both scripts of that file.
+    // `traditionalToo`, also each text of the Traditional file the build makes of it (OpenCC's
+    // command with s2twp), as the build ships both scripts of that file.
     void checkJsonFile(const std::string& path, bool traditionalToo);
     // Checks one text as it stands, but for the characters of `alreadyChecked` (the Simplified
     // text a Traditional one was made of: what it shares was reported there).

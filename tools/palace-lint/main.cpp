@@ -156,12 +156,12 @@ int main(int argc, char** argv) {
          eng::keepIn(content)},
         {"--assets", "", "DIR", "the built asset folder, to check that every named asset is there",
          eng::keepIn(assets)},
-        {"--font", "", "FILE", "a face the browser build ships (more than once: each face); every shown text must be drawable",
-         [&fonts](const std::string& v) {
-             fonts.push_back(v);
+        {"--font", "", "FILE", "a face the texts must be drawable in (the browser build's cut faces; may be repeated)",
+         [&fonts](const std::string& value) {
+             fonts.push_back(value);
              return std::string();
          }},
-        {"--templates", "", "DIR", "with --font: the templates whose fixed texts are checked too",
+        {"--templates", "", "DIR", "the templates folder, whose texts --font checks too",
          eng::keepIn(templates)},
     };
     if (const auto status = eng::readToolCommandLine(

@@ -103,11 +103,18 @@ web_deps_stamp() {
 
 web_deps_library() {
   local lib="$1" version stamp src t0
-  unset DEB_SOURCE DEPENDS PRODUCES
+  unset DEB_SOURCE DEB_INSTALLED DEPENDS PRODUCES
   DEPENDS="" PRODUCES=""
   # shellcheck disable=SC1090
   source "$WEB_DEPS_DIR/$lib.sh"
-  version="$(web_deps_version "$DEB_SOURCE")"
+  if [ -n "${DEB_INSTALLED:-}" ]; then
+    # A header-only library taken from an installed Debian package (its recipe says why).
+    version="$(dpkg-query -W -f='${Version}' "$DEB_INSTALLED" 2>/dev/null)"
+    [ -n "$version" ] || { echo "web-deps: Debian's $DEB_INSTALLED is not installed" >&2; exit 1; }
+    DEB_SOURCE="$DEB_INSTALLED"
+  else
+    version="$(web_deps_version "$DEB_SOURCE")"
+  fi
   [ -n "$version" ] || { echo "web-deps: no source package $DEB_SOURCE in the configured mirrors" >&2; exit 1; }
   stamp="$(web_deps_stamp "$lib" "$version")"
   mkdir -p "$OUT/stamps"
@@ -116,7 +123,7 @@ web_deps_library() {
     return 0
   fi
   t0=$SECONDS
-  src="$(web_deps_fetch "$DEB_SOURCE" "$version")" || exit 1
+  if [ -n "${DEB_INSTALLED:-}" ]; then src=""; else src="$(web_deps_fetch "$DEB_SOURCE" "$version")" || exit 1; fi
   rm -rf "$WORK/build/$lib" && mkdir -p "$WORK/build/$lib"
   echo "web-deps: building $lib from $DEB_SOURCE $version"
   # A bash of its own, so that the recipe stops at its first failing command.
@@ -129,7 +136,7 @@ web_deps_library() {
     echo "web-deps: $lib failed to build; the whole log is $WORK/build/$lib.log" >&2
     exit 1
   fi
-  rm -rf "$src"
+  [ -z "$src" ] || rm -rf "$src"
   echo "$stamp" >"$OUT/stamps/$lib"
   { grep -v "^$DEB_SOURCE " "$OUT/versions.txt" 2>/dev/null || true; echo "$DEB_SOURCE $version"; } | sort >"$OUT/versions.txt.new"
   mv "$OUT/versions.txt.new" "$OUT/versions.txt"

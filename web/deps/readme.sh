@@ -2,14 +2,15 @@
 web_deps_readme() {
   cat >"$OUT/README.txt" <<TXT
 The browser build's libraries (scripts/web-deps), built for WebAssembly with Debian's emscripten
-$(emcc --version | head -1 | sed 's/.* \([0-9.]*\) .*/\1/') from Debian's source packages (versions.txt). Static libraries only.
+$(emcc --version | sed -n 1p | sed 's/.* \([0-9.]*\) .*/\1/') from Debian's source packages (versions.txt). Static libraries only.
 
   include/            SDL2/ (SDL.h, SDL_ttf.h, SDL_image.h, SDL_mixer.h), freetype2/, openssl/,
-                      sqlite3.h, nlohmann/json.hpp
+                      sqlite3.h, nlohmann/json.hpp, fmt/, utf8cpp/
   lib/*.a             libSDL2 libSDL2_ttf libfreetype libSDL2_image libSDL2_mixer libsqlite3 libcrypto
   lib/pkgconfig/*.pc  sdl2 SDL2_ttf SDL2_image SDL2_mixer freetype2 sqlite3 libcrypto nlohmann_json
   lib/cmake/, share/cmake/   the CMake packages the libraries' own installs write (SDL2, SDL2_ttf,
-                      SDL2_image, SDL2_mixer, freetype, nlohmann_json)
+                      SDL2_image, SDL2_mixer, freetype, nlohmann_json, fmt) and utf8cpp's
+                      (find_package(fmt) and find_package(utf8cpp) with CMAKE_PREFIX_PATH=this folder)
   env.sh              source it before emcc/em++/emcmake: EM_CACHE (a writable cache linked to
                       the shipped one), EM_PKG_CONFIG_PATH and PKG_CONFIG_LIBDIR (this lib/pkgconfig)
   versions.txt        "source-package debian-version", one a line
@@ -45,6 +46,9 @@ How they are configured (web/deps/NAME.sh):
   SDL2_image  stb_image backend: PNG and JPEG in, PNG out (IMG_SavePNG_RW); nothing else
   SDL2_mixer  built-in decoders only: MP3 (dr_mp3), OGG (stb_vorbis), WAV
   sqlite3     the single-file form, SQLITE_THREADSAFE=0, no loadable extensions
+  fmt         headers (fmt::fmt-header-only), plus the small libfmt.a its install makes
+  utf8cpp     headers only, from Debian's installed libutfcpp-dev: this mirror has no source
+              tarball for utfcpp (404)
   libcrypto   OpenSSL without assembly, threads, engines or modules, and without the algorithms
               the cipher does not use (AES, SHA-2, HMAC and the random generator remain)
 The .pc files name this folder by its absolute path: the folder is used where it was built.
