@@ -14,10 +14,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Screens whose templates are still to be given their click: the palace, the wheels, the case
+// Screens whose templates are still to be given their click: the wheels, the case
 // levels and the personality tests. Take a screen off this list once its buttons say it.
 const std::set<std::string> kPending = {
-    "BuildPalace.json", "palace", "Lottery.json", "Lottery2.json", "Levels", "quiz",
+    "Lottery.json", "Lottery2.json", "Levels", "quiz",
     "UITest1.json",     "UITest1Alert.json", "UITest2.json",
 };
 
