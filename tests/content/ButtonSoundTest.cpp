@@ -5,7 +5,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -14,12 +13,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Screens whose templates are still to be given their click: the wheels, the case
-// levels and the personality tests. Take a screen off this list once its buttons say it.
-const std::set<std::string> kPending = {
-    "Lottery.json", "Lottery2.json", "Levels", "quiz",
-    "UITest1.json",     "UITest1Alert.json", "UITest2.json",
-};
 
 void collect(const nlohmann::json& node, const std::string& path, std::vector<std::string>& silent, int& buttons) {
     const std::string here = path + "/" + node.value("name", std::string("?"));
@@ -42,12 +35,11 @@ TEST(ButtonSound, EveryTemplateButtonSaysWhetherItClicks) {
     for (const auto& entry : fs::recursive_directory_iterator(root)) {
         if (entry.path().extension() != ".json") continue;
         const fs::path rel = fs::relative(entry.path(), root);
-        if (kPending.count(rel.begin()->string())) continue;
         std::ifstream in(entry.path());
         collect(nlohmann::json::parse(in), rel.string(), silent, buttons);
     }
     std::string list;
     for (const auto& s : silent) list += "\n  " + s;
     EXPECT_TRUE(silent.empty()) << silent.size() << " button(s) without \"sound\":" << list;
-    EXPECT_GE(buttons, 80) << "the home page, the messenger, the chat and the popups have their buttons";
+    EXPECT_GE(buttons, 150) << "every screen's buttons are counted";
 }
