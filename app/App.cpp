@@ -381,8 +381,12 @@ void App::fitOnScreen() {
     if (fitted == client) return;
     if (fitted.w != client.w || fitted.h != client.h) SDL_SetWindowSize(w, fitted.w, fitted.h);
     if (fitted.x != client.x || fitted.y != client.y) SDL_SetWindowPosition(w, fitted.x, fitted.y);
-    eng::Log::info("Window: moved inside the screen, " + std::to_string(fitted.w) + "x" + std::to_string(fitted.h) + " at " +
-                   std::to_string(fitted.x) + "," + std::to_string(fitted.y));
+    auto text = [](const WindowRect& r) {
+        return std::to_string(r.w) + "x" + std::to_string(r.h) + " at " + std::to_string(r.x) + "," + std::to_string(r.y);
+    };
+    eng::Log::info("Window: " + text(client) + " moved inside the usable area " + text({area.x, area.y, area.w, area.h}) + " (frame " +
+                   std::to_string(b.top) + "," + std::to_string(b.left) + "," + std::to_string(b.bottom) + "," + std::to_string(b.right) +
+                   "): " + text(fitted));
 }
 
 void App::rememberWindow() {

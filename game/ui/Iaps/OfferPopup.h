@@ -20,8 +20,8 @@ public:
     const eng::FieldTable* fields() const override;
 
     // The greyed offer button.
-    static constexpr eng::Color kNotSoldTint{0.62f, 0.62f, 0.62f, 1.0f};
-    static constexpr eng::Color kNotSoldLabel{0.9f, 0.9f, 0.9f, 0.85f};
+    static constexpr eng::Color kNotSoldTint{0.8f, 0.8f, 0.8f, 0.4f};
+    static constexpr eng::Color kNotSoldLabel{0.42f, 0.4f, 0.4f, 1.0f};
 
 protected:
     virtual void OnClickGet(eng::Node*) {}
