@@ -62,10 +62,17 @@ for launch in 1 2 3 4 5; do
   places+=("$(client_rect "$game_window")")
   if [ "$launch" = 1 ]; then
     # The icon, from the game's own 128-pixel one.
-    icon="$(xprop -id "$game_window" _NET_WM_ICON | head -c 200)"
+    xprop -id "$game_window" _NET_WM_ICON >"$work/icon.txt"
+    icon="$(head -c 200 "$work/icon.txt")"
     case "$icon" in *"Icon (128 x 128)"* | *"= 128, 128,"*) ;; *) fail "no 128x128 _NET_WM_ICON: $icon" ;; esac
   fi
   quit
+  if [ "$launch" = 1 ]; then
+    # The log's first lines name what the window got.
+    for line in "] video driver x11" "] renderer " "] window 549x976" "] audio driver dummy"; do
+      grep -qF "$line" "$work/state/palace/palace.log" || fail "the log lacks '$line'"
+    done
+  fi
 done
 echo "client rects over five launches: ${places[*]}"
 for p in "${places[@]:1}"; do [ "$p" = "${places[0]}" ] || fail "the window moved between launches: ${places[*]}"; done
