@@ -341,6 +341,7 @@ void App::logWindowLines(const std::string& driver) const {
     SDL_GetWindowSize(w, &cw, &ch);
     SDL_GetWindowPosition(w, &x, &y);
     if (SDL_Renderer* ren = SDL_GetRenderer(w)) SDL_GetRendererOutputSize(ren, &pw, &ph);
+    eng::Log::info(std::string("text input ") + (SDL_IsTextInputActive() ? "on" : "off"));
     SDL_Rect screen{};
     const int display = SDL_GetWindowDisplayIndex(w);
     SDL_GetDisplayBounds(display, &screen);

@@ -69,7 +69,7 @@ for launch in 1 2 3 4 5; do
   quit
   if [ "$launch" = 1 ]; then
     # The log's first lines name what the window got.
-    for line in "] video driver x11" "] renderer " "] window 549x976" "] audio driver dummy"; do
+    for line in "] video driver x11" "] renderer " "] window 549x976" "] audio driver dummy" "] text input off"; do
       grep -qF "$line" "$work/state/palace/palace.log" || fail "the log lacks '$line'"
     done
   fi
