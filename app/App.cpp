@@ -315,10 +315,14 @@ double App::nowSeconds() { return static_cast<double>(SDL_GetPerformanceCounter(
 
 void App::setWindowIcon(SDL_Window* window) {
     const std::string path = defaultIconPath();
+    if (path.empty()) {  // not built or not installed beside the game (the browser has none)
+        eng::Log::debug("Window: no icon file beside the game");
+        return;
+    }
     std::string why;
-    auto pixels = path.empty() ? std::nullopt : eng::PngIo::readFile(path, &why);
+    auto pixels = eng::PngIo::readFile(path, &why);
     if (!pixels) {
-        eng::Log::warning("Window: no icon (" + (path.empty() ? std::string("no icon file found") : path + ": " + why) + ")");
+        eng::Log::warning("Window: the icon " + path + " cannot be read: " + why);
         return;
     }
     SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels->rgba.data(), pixels->width, pixels->height, 32,
