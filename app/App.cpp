@@ -104,7 +104,7 @@ bool App::startEngine(std::string& error) {
         }
         return false;
     }
-    announceRunningGame(_dataDir, false);
+    announceRunningGame(_dataDir, "");
     // Scenario runs keep their log in memory and on stderr; a player's runs also write a file
     // (after the lock, so a refused second start leaves the running game's log alone).
     if (_options.script.empty()) {
@@ -307,7 +307,7 @@ bool App::openWindow(std::string& error) {
     if (saved && saved->fullscreen) setFullscreen(true);
     else _fitDueAt = nowSeconds() + kFitDelaySeconds;  // once the frame's size is known
     logWindowLines(driver);
-    if (playerWindow()) announceRunningGame(_dataDir, true);
+    if (playerWindow()) announceRunningGame(_dataDir, driver);
     return true;
 }
 

@@ -10,12 +10,14 @@ namespace app {
 // Before the lock is taken: a request then only sets a flag (the signal's default would end the
 // game, and an earlier run's lock file may still say "window").
 void listenForRaiseRequests();
-// Called once the lock is held (hasWindow false), and again once the window is open.
-void announceRunningGame(const std::string& dataDir, bool hasWindow);
+// Called once the lock is held (no window system yet), and again once the window is open with
+// SDL's video driver ("x11", "wayland").
+void announceRunningGame(const std::string& dataDir, const std::string& windowSystem);
 // True once after another start asked this game to raise its window.
 bool takeRaiseRequest();
-// Asks the game holding `dataDir` to raise its window; false when no game with a window holds it
-// (a headless or scenario run, or one that has not opened its window yet).
+// Asks the game holding `dataDir` to raise its window; false when no game holds it with a window
+// that can be raised on request (a headless or scenario run, one that has not opened its window
+// yet, or one on Wayland, whose compositor decides alone which window comes forward).
 bool askRunningGameToRaise(const std::string& dataDir);
 
 }  // namespace app

@@ -104,8 +104,9 @@ TEST(DesktopStart, TheLockSaysWhyItRefused) {
 // A child process plays the running game: it holds the folder, says whether it has a window and
 // waits for a raise request; the test asks as a second start does.
 TEST(DesktopStart, ASecondStartAsksTheRunningWindowToRaise) {
-    for (const bool hasWindow : {true, false}) {
-        SCOPED_TRACE(hasWindow ? "a game with a window" : "a headless run");
+    const struct { const char* windowSystem; bool raised; } cases[] = {{"x11", true}, {"", false}, {"wayland", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(*c.windowSystem ? c.windowSystem : "a headless run");
         TempDir dir;
         int ready[2];
         ASSERT_EQ(::pipe(ready), 0);
@@ -116,7 +117,7 @@ TEST(DesktopStart, ASecondStartAsksTheRunningWindowToRaise) {
             DataFolderLock lock;
             std::string error;
             if (!lock.acquire(dir.path.string(), error)) ::_exit(3);
-            announceRunningGame(dir.path.string(), hasWindow);
+            announceRunningGame(dir.path.string(), c.windowSystem);
             [[maybe_unused]] const ssize_t n = ::write(ready[1], "r", 1);
             for (int i = 0; i < 300; ++i) {
                 if (takeRaiseRequest()) ::_exit(0);
@@ -124,19 +125,19 @@ TEST(DesktopStart, ASecondStartAsksTheRunningWindowToRaise) {
             }
             ::_exit(1);  // never asked
         }
-        char c = 0;
-        ASSERT_EQ(::read(ready[0], &c, 1), 1);
+        char signal = 0;
+        ASSERT_EQ(::read(ready[0], &signal, 1), 1);
         ::close(ready[0]);
         ::close(ready[1]);
-        EXPECT_EQ(askRunningGameToRaise(dir.path.string()), hasWindow);
+        EXPECT_EQ(askRunningGameToRaise(dir.path.string()), c.raised);
         int status = 0;
         ::waitpid(child, &status, 0);
         ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), hasWindow ? 0 : 1);
+        EXPECT_EQ(WEXITSTATUS(status), c.raised ? 0 : 1);
     }
     // Nobody holds a folder an earlier run left with "window" in its lock file: nothing is sent.
     TempDir stale;
-    std::ofstream(stale.path / "palace.lock") << "window\n";
+    std::ofstream(stale.path / "palace.lock") << "window x11\n";
     EXPECT_FALSE(askRunningGameToRaise(stale.path.string()));
 }
 

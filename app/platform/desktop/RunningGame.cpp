@@ -53,10 +53,10 @@ void listenForRaiseRequests() {
     ::sigaction(SIGUSR1, &sa, nullptr);
 }
 
-void announceRunningGame(const std::string& dataDir, bool hasWindow) {
+void announceRunningGame(const std::string& dataDir, const std::string& windowSystem) {
     const int fd = ::open(lockPath(dataDir).c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) return;
-    const std::string text = hasWindow ? "window\n" : "headless\n";
+    const std::string text = windowSystem.empty() ? "headless\n" : "window " + windowSystem + "\n";
     [[maybe_unused]] const ssize_t n = ::write(fd, text.data(), text.size());
     ::close(fd);
 }
@@ -70,8 +70,10 @@ bool takeRaiseRequest() {
 bool askRunningGameToRaise(const std::string& dataDir) {
     const std::string path = lockPath(dataDir);
     std::ifstream in(path);
-    std::string mode;
-    if (!(in >> mode) || mode != "window") return false;
+    std::string mode, windowSystem;
+    if (!(in >> mode >> windowSystem) || mode != "window") return false;
+    // An X11 window manager raises a window that asks; a Wayland compositor may refuse unseen.
+    if (windowSystem != "x11") return false;
     const pid_t holder = lockHolder(path);
     if (holder <= 0 || holder == ::getpid()) return false;
     return ::kill(holder, SIGUSR1) == 0;

@@ -4,7 +4,7 @@
 namespace app {
 
 void listenForRaiseRequests() {}
-void announceRunningGame(const std::string&, bool) {}
+void announceRunningGame(const std::string&, const std::string&) {}
 bool takeRaiseRequest() { return false; }
 bool askRunningGameToRaise(const std::string&) { return false; }
 
