@@ -97,10 +97,13 @@ bool App::startEngine(std::string& error) {
     std::filesystem::create_directories(_dataDir, ec);
     listenForRaiseRequests();
     if (!_lock.acquire(_dataDir, error)) {
+        // The browser's lock names no reason: its page shows the refusal itself.
         switch (_lock.refusal()) {
             case DataFolderLock::Refusal::Busy: _startMessage = filled(kAlreadyRunning, {_dataDir}); break;
             case DataFolderLock::Refusal::DiskFull: _startMessage = filled(kDiskFull, {_dataDir}); break;
-            default: _startMessage = filled(kFolderNotWritable, {_dataDir, error}); break;
+            case DataFolderLock::Refusal::NotWritable:
+            case DataFolderLock::Refusal::Other: _startMessage = filled(kFolderNotWritable, {_dataDir, error}); break;
+            case DataFolderLock::Refusal::None: break;
         }
         return false;
     }
