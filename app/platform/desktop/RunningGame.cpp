@@ -4,9 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -37,7 +36,7 @@ pid_t lockHolder(const std::string& path) {
         if (!(in >> advisory >> mode >> pid >> where)) continue;
         const auto lastColon = where.rfind(':');
         if (lastColon == std::string::npos) continue;
-        if (std::stoull(where.substr(lastColon + 1)) == static_cast<unsigned long long>(st.st_ino) && pid > 0)
+        if (std::strtoull(where.c_str() + lastColon + 1, nullptr, 10) == static_cast<unsigned long long>(st.st_ino) && pid > 0)
             return static_cast<pid_t>(pid);
     }
     return 0;
