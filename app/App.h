@@ -11,6 +11,7 @@
 #include "app/WindowPlacement.h"
 
 namespace eng { class VirtualClock; class RenderBackend; struct KeyPress; }
+struct SDL_Window;
 
 namespace app {
 
@@ -65,10 +66,25 @@ private:
     bool windowKey(const eng::KeyPress& key);
     static void nameTheApp();
     static const char* windowTitle();
+    // A start by the player (not headless, not a scenario): failures are shown in a message box.
+    bool playerWindow() const;
+    void logRunHeader(std::uint64_t seed) const;
+    void logWindowLines(const std::string& videoDriver) const;
     // Opens the window where it was left (or at the fitted size); rememberWindow() stores it.
-    bool openWindow();
+    // False with `error` (and the player's message) when there is no display to open it on.
+    bool openWindow(std::string& error);
+    static void setWindowIcon(SDL_Window* window);
+    static double nowSeconds();
+    // The windowed place as stored: the frame's corner and the client area's size.
+    WindowRect windowedNow() const;
+    // Moves and shrinks the window so that it and its frame lie on the screen it is on.
+    void fitOnScreen();
+    void raiseWindow();
     void rememberWindow();
     void setFullscreen(bool on);
+    // The fit waits for the window manager: after the window opens or leaves full screen, and
+    // until it has not moved for a moment.
+    static constexpr double kFitDelaySeconds = 0.5, kFitSettleSeconds = 0.3;
 
     Options _options;
     std::unique_ptr<ScenarioRunner> _runner;
@@ -76,6 +92,9 @@ private:
     bool _fullscreen = false;
     WindowRect _windowed;  // place and size out of full screen
     std::string _shownTitle;
+    double _fitDueAt = -1;  // when the window is next fitted on its screen (-1: not pending)
+    std::string _dataDir;
+    std::string _startMessage;  // why the start failed, in the player's script
     DataFolderLock _lock;
     std::unique_ptr<eng::RenderBackend> _shotRenderer;
     int _fatalStatus = 0;  // headless frames, made on the first shot

@@ -17,8 +17,13 @@ public:
     bool acquire(const std::string& dataDir, std::string& error);
     void release();
 
+    // Why the last acquire() failed, so the player is told in words that fit.
+    enum class Refusal { None, Busy, NotWritable, DiskFull, Other };
+    Refusal refusal() const { return _refusal; }
+
 private:
     int _fd = -1;
+    Refusal _refusal = Refusal::None;
 };
 
 }  // namespace app

@@ -68,7 +68,11 @@ const char* usageText() {
     static const std::string shown = [] {
         Options unused;
         return "Usage: palace [options]\n" + eng::describeOptions(optionTable(unused)) +
-               "Options with a value may also be written --name=value.\n";
+               "Options with a value may also be written --name=value.\n"
+               "\n"
+               "The game is in Chinese only: in Simplified script when the locale is zh_CN (or\n"
+               "zh-Hans), in Traditional for any other. --lang zh-CN or --lang zh-TW stands in for\n"
+               "the locale; the language chosen on the game's settings page is kept and wins over both.\n";
     }();
     return shown.c_str();
 }
@@ -98,6 +102,20 @@ std::string defaultAssetsDir(const char* argv0) {
     fs::path installed = exe.parent_path().parent_path() / "share/palace/assets";
     if (fs::exists(installed / "Assets/Bundles", ec)) return installed.string();
     return "assets";
+}
+
+}  // namespace app
+
+namespace app {
+
+std::string defaultIconPath() {
+    std::error_code ec;
+    const fs::path exe = fs::canonical("/proc/self/exe", ec);
+    if (ec) return {};
+    for (const fs::path& p : {exe.parent_path() / "icons/128x128/palace.png",
+                              exe.parent_path().parent_path() / "share/icons/hicolor/128x128/apps/palace.png"})
+        if (fs::exists(p, ec)) return p.string();
+    return {};
 }
 
 }  // namespace app

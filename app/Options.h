@@ -32,5 +32,8 @@ std::string defaultDataDir();
 // The asset folder next to the executable (build/assets), else the installed one
 // (../share/palace/assets), else ./assets.
 std::string defaultAssetsDir(const char* argv0);
+// The game's 128-pixel icon: build/icons beside the executable, or the installed hicolor one;
+// empty when neither is there.
+std::string defaultIconPath();
 
 }  // namespace app

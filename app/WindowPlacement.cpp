@@ -36,6 +36,15 @@ WindowRect chooseWindowRect(const std::vector<WindowRect>& areas, const std::opt
     return fitPortrait(areas.front());
 }
 
+WindowRect fitFrameInside(const WindowRect& client, const FrameBorders& b, const WindowRect& usable) {
+    WindowRect r = client;
+    r.w = std::clamp(r.w, 1, std::max(1, usable.w - b.left - b.right));
+    r.h = std::clamp(r.h, 1, std::max(1, usable.h - b.top - b.bottom));
+    r.x = std::clamp(r.x, usable.x + b.left, std::max(usable.x + b.left, usable.x + usable.w - b.right - r.w));
+    r.y = std::clamp(r.y, usable.y + b.top, std::max(usable.y + b.top, usable.y + usable.h - b.bottom - r.h));
+    return r;
+}
+
 std::optional<WindowPlacement> loadWindowPlacement() {
     auto& s = eng::SettingsStore::get();
     const auto x = s.findInt("Window.x"), y = s.findInt("Window.y"), w = s.findInt("Window.w"), h = s.findInt("Window.h");

@@ -28,6 +28,16 @@ WindowRect fitPortrait(const WindowRect& usable);
 // area), else the fitted rect on the first area.
 WindowRect chooseWindowRect(const std::vector<WindowRect>& usableAreas, const std::optional<WindowRect>& saved);
 
+// What the window manager's frame adds around the client area (title bar on top).
+struct FrameBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+// The client rect, shrunk and moved as little as needed so that it and its frame lie inside
+// `usable` (as after leaving full screen on a screen smaller than the window was).
+WindowRect fitFrameInside(const WindowRect& client, const FrameBorders& borders, const WindowRect& usable);
+
+// The stored place is the frame's top-left corner, where the window manager puts the frame of a
+// new window; the stored size is the client area's.
 // The settings store's copy ("Window.x", "Window.y", "Window.w", "Window.h", "Window.fullscreen").
 std::optional<WindowPlacement> loadWindowPlacement();
 void saveWindowPlacement(const WindowPlacement& placement);

@@ -1,14 +1,24 @@
 // palace: the game in a window, or headless on virtual time, or a scenario run.
 #include <SDL.h>
 
+#include <clocale>
 #include <cstdio>
+#include <cstring>
 
 #include "app/App.h"
 #include "app/BuiltInTexts.h"
 #include "app/LastResort.h"
 #include "app/Options.h"
 
+// The player's character type, so that X11 takes the window's legacy title (WM_NAME) as UTF-8.
+// Only LC_CTYPE: numbers are still read and written the same way whatever the player's locale.
+static void useThePlayersCharacters() {
+    const char* got = std::setlocale(LC_CTYPE, "");
+    if (!got || !(std::strstr(got, "UTF-8") || std::strstr(got, "utf8"))) std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 int main(int argc, char** argv) {
+    useThePlayersCharacters();
     std::string error;
     auto options = app::parseOptions(argc, argv, error);
     if (!options) {

@@ -12,7 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
   python3-fonttools opencc libopencc-dev librsvg2-bin sox libsox-fmt-mp3 lame espeak-ng
-  xvfb xauth xdotool imagemagick
+  xvfb xauth xdotool imagemagick openbox x11-utils
   lintian desktop-file-utils appstream file
   clang libclang-rt-14-dev python3
 )

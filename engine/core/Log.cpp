@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include "engine/platform/Console.h"
 
@@ -20,17 +22,34 @@ LogFile& logFile() {
     static LogFile lf;
     return lf;
 }
+// The file's lines start with the local time and its offset from UTC, to the millisecond, so a
+// player's report can be laid beside what they saw ("2027-01-02T13:40:01.123+0800 [info] ...").
+std::string timestamp() {
+    const auto now = std::chrono::system_clock::now();
+    const std::time_t t = std::chrono::system_clock::to_time_t(now);
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+    std::tm local{};
+    localtime_r(&t, &local);
+    char day[32], zone[8];
+    std::strftime(day, sizeof day, "%Y-%m-%dT%H:%M:%S", &local);
+    std::strftime(zone, sizeof zone, "%z", &local);
+    char out[48];
+    std::snprintf(out, sizeof out, "%s.%03d%s ", day, static_cast<int>(ms), zone);
+    return out;
+}
+
 void writeToFile(const char* prefix, const std::string& line) {
     LogFile& lf = logFile();
     if (!lf.f || lf.full) return;
-    const size_t n = std::strlen(prefix) + line.size() + 1;
+    const std::string stamp = timestamp();
+    const size_t n = stamp.size() + std::strlen(prefix) + line.size() + 1;
     if (lf.written + n > lf.maxBytes) {
-        std::fputs("[warning] log file full: later lines are not written\n", lf.f);
+        std::fprintf(lf.f, "%s[warning] log file full: later lines are not written\n", stamp.c_str());
         std::fflush(lf.f);
         lf.full = true;
         return;
     }
-    std::fprintf(lf.f, "%s%s\n", prefix, line.c_str());
+    std::fprintf(lf.f, "%s%s%s\n", stamp.c_str(), prefix, line.c_str());
     std::fflush(lf.f);  // a crash still leaves every line written so far
     lf.written += n;
 }

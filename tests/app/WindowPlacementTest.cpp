@@ -51,5 +51,31 @@ TEST(WindowPlacement, SavedRectIsKeptOnAScreenAndRefittedOffIt) {
     EXPECT_EQ(chooseWindowRect(areas, std::nullopt), fitPortrait(areas[0]));
 }
 
+// After full screen the window manager gives back the old size: the window and its frame are
+// brought inside the screen, moved before they are shrunk, and left alone when they fit.
+TEST(WindowPlacement, AFrameOffTheScreenIsBroughtInside) {
+    const FrameBorders b{20, 1, 1, 1};
+    const WindowRect screen{0, 0, 1920, 1080};
+    const struct { const char* what; WindowRect client, expected; } cases[] = {
+        {"fits: kept", {100, 40, 558, 992}, {100, 40, 558, 992}},
+        {"1032 high at y 68 on 1080: moved up", {681, 68, 580, 1032}, {681, 47, 580, 1032}},
+        {"taller than the screen: shrunk to it", {681, 68, 580, 1100}, {681, 20, 580, 1059}},
+        {"title bar above the top: moved down", {300, 5, 500, 900}, {300, 20, 500, 900}},
+        {"past the right edge: moved left", {1700, 100, 400, 700}, {1519, 100, 400, 700}},
+        {"wider than the screen: the screen's width less the frame", {-50, 100, 2000, 700}, {1, 100, 1918, 700}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const WindowRect r = fitFrameInside(c.client, b, screen);
+        EXPECT_EQ(r, c.expected);
+        EXPECT_GE(r.x - b.left, screen.x);
+        EXPECT_GE(r.y - b.top, screen.y);
+        EXPECT_LE(r.x + r.w + b.right, screen.x + screen.w);
+        EXPECT_LE(r.y + r.h + b.bottom, screen.y + screen.h);
+    }
+    // A second screen keeps its offset.
+    EXPECT_EQ(fitFrameInside({1900, 900, 500, 900}, b, {1920, 0, 1280, 1024}), (WindowRect{1921, 123, 500, 900}));
+}
+
 }  // namespace
 }  // namespace app

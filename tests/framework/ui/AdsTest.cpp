@@ -82,13 +82,17 @@ TEST_F(AdsTest, DesktopRewardSucceedsInsideTheCall) {
     EXPECT_TRUE(ToastProbe::texts.empty());
 }
 
+// The stand-in's lines are for the log file, not for a player's terminal.
 TEST_F(AdsTest, DesktopBannerAndInterstitialLogTheirLines) {
+    testing::internal::CaptureStderr();
     fw::AdsUtils::ShowBanner(AdType::Any);
     fw::AdsUtils::HideBanner();
     fw::AdsUtils::ShowInsert(AdType::Any);
+    const std::string terminal = testing::internal::GetCapturedStderr();
     EXPECT_EQ(logCount("======播放banner======"), 1);
     EXPECT_EQ(logCount("======隐藏banner======"), 1);
     EXPECT_EQ(logCount("======播放插屏广告======"), 1);
+    EXPECT_EQ(terminal.find("======"), std::string::npos) << terminal;
 }
 
 class AndroidAdsTest : public AdsTest {

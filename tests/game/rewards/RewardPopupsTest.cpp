@@ -3,7 +3,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/config/Events.h"
+#include "game/mgr/TextIds.h"
+#include "game/ui/Iaps/AddGolds.h"
+#include "game/ui/Iaps/BuyFurniture.h"
 #include "game/ui/Iaps/RemoveAdsView.h"
+#include "game/ui/popups/Toast.h"
 #include "game/ui/popups/GetItem.h"
 #include "game/ui/popups/UIGuideReward.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -16,7 +20,8 @@ class RewardPopupsTest : public RewardsFixture {
 protected:
     void SetUp() override {
         RewardsFixture::SetUp();
-        for (const char* t : {"GetItem", "UIGuideReward", "Iaps/RemoveAds", "Iaps/IapRewards"}) copyTemplate(t);
+        for (const char* t : {"GetItem", "UIGuideReward", "Iaps/RemoveAds", "Iaps/IapRewards", "Iaps/AddGolds", "Iaps/BuyFurniture", "Toast"})
+            copyTemplate(t);
         writeAsset("Assets/Bundles/SFX/yourReward.mp3", "");
     }
 };
@@ -123,6 +128,35 @@ TEST_F(RewardPopupsTest, RemoveAdsOfferOpensThePackAndStaysOpen) {
     run(0.5f);
     EXPECT_TRUE(isOpen(VID::IapRewards));
     EXPECT_TRUE(isOpen(VID::RemoveAds));
+}
+
+// Nothing is sold in this version: every offer's button is greyed with the note under it, and a
+// tap says so in a toast before doing what the offer itself does (nothing, close, the pack).
+TEST_F(RewardPopupsTest, OfferButtonsSayNothingIsSoldHere) {
+    const std::string note = "文" + std::to_string(TextIds::notSoldHere);
+    const struct { VID vid; bool staysOpen; } cases[] = {{VID::AddGolds, true}, {VID::BuyFurniture, false}, {VID::RemoveAds, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.vid));
+        auto* v = open<OfferPopup>(c.vid);
+        ASSERT_NE(v, nullptr);
+        frame();
+        eng::Node* button = v->btnGet.get();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->getComponent<eng::Image>()->color, OfferPopup::kNotSoldTint);
+        eng::Node* under = button->parent()->findDeep("note");
+        ASSERT_NE(under, nullptr);
+        EXPECT_EQ(textAt(under), note);
+        click(button);
+        run(0.5f);
+        auto* toast = dynamic_cast<Toast*>(vm->openView(static_cast<int>(VID::Toast)));
+        ASSERT_NE(toast, nullptr) << "a tap on the offer button says nothing";
+        ASSERT_GT(toast->tipsParent.get()->childCount(), 0);
+        EXPECT_EQ(textAt(toast->tipsParent.get()->child(0)->findDeep("label")), note);
+        EXPECT_EQ(isOpen(c.vid), c.staysOpen);
+        for (VID open : {c.vid, VID::IapRewards, VID::Toast})
+            if (isOpen(open)) vm->CloseViewById(static_cast<int>(open));
+        run(2.5f);
+    }
 }
 
 }  // namespace

@@ -40,7 +40,7 @@ protected:
         fw::LanguageUtils::currentLan = "zh-Hans";
         TextStringData texts;
         // Each text says its id ("文14"), so a test can tell which one a label shows.
-        for (int i = 1; i <= 240; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i)});
+        for (int i = 1; i <= 400; ++i) texts.TextString.push_back(TextString{i, "文" + std::to_string(i), "文" + std::to_string(i)});
         std::tie(data, save, vm) = testworld::startGame(*world, GameData{}, texts);
         sfx = fw::SFXMgr::Create();
         sfx->init(uiRoot, AudioCF());
