@@ -139,10 +139,13 @@ std::vector<fs::path> jsonFiles(const fs::path& dir) {
 
 void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, const fs::path& templates) {
     lint::FontCoverage faces(fonts, report);
-    for (const auto& f : jsonFiles(content)) faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()));
+    // the build's conversion: content/opencc/ beside the data folder
+    const std::string traditional = (content / ".." / "opencc" / "s2tw-palace.json").lexically_normal().string();
+    for (const auto& f : jsonFiles(content))
+        faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()) ? traditional : std::string());
     if (!templates.empty()) {
         if (!fs::is_directory(templates)) report(templates.string(), "folder", "cannot be read");
-        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string(), false);
+        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string());
     }
 }
 
