@@ -309,6 +309,9 @@ int main(int argc, char** argv) {
                     const lint::Difficulty d = lint::difficultyOf(t);
                     std::cout << "margin: " << where << ": best " << d.best << ", pass " << t.pass_score << ", margin " << d.margin
                               << ", the three-in-five player wins " << static_cast<int>(d.chance * 100 + 0.5) << "% of tries\n";
+                    if (w.canWin && t.all_score != d.best)
+                        report("Main.json", where, "all_score " + std::to_string(t.all_score) + " should be " + std::to_string(d.best) +
+                                                       ", the best score a path through the talk ends with (the score bar's full mark)");
                     if (w.canWin && d.chance < lint::kLeastWinChance)
                         report("Main.json", where,
                                "too hard: the player who finds the best reply three times in five wins " +
