@@ -45,7 +45,7 @@ ScriptCheck::ScriptCheck(std::unique_ptr<Converter> to, std::unique_ptr<Converte
 ScriptCheck::~ScriptCheck() = default;
 
 std::unique_ptr<ScriptCheck> ScriptCheck::open(const std::string& script, std::string& error) {
-    const char* toTraditional = "s2twp.json";  // the configuration the build converts the data with
+    const char* toTraditional = PALACE_TRADITIONAL_CONFIG;  // the configuration the build converts the data with
     const char* toSimplified = "t2s.json";
     if (script != "zh-TW" && script != "zh-CN") {
         error = "expected zh-TW or zh-CN, got \"" + script + "\"";

@@ -1,7 +1,8 @@
 #pragma once
 // `expect-script zh-TW` / `expect-script zh-CN`: every visible text label of the current frame is
-// written in that script. A label is wrong when OpenCC's conversion to the script (s2twp, the
-// build's own configuration, for zh-TW; t2s for zh-CN) changes it. Converting text that is already
+// written in that script. A label is wrong when OpenCC's conversion to the script (the build's
+// own configuration for zh-TW, content/opencc/s2tw-palace.json: s2twp behind the game's phrase
+// table; t2s for zh-CN) changes it. Converting text that is already
 // Traditional can pick another variant than the phrase it came from did (鄉里 becomes 鄉裡), so a
 // label the conversion changes still passes when it is exactly what the conversion makes of the
 // label's form in the other script: then the build could have made it, and no character of the

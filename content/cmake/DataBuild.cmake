@@ -1,10 +1,13 @@
 # Data files: content/data/*.json (Simplified Chinese sources) become the enciphered data files
 #   Bundles/Jsons/{Main,TextString,House}.json   Simplified, and the text table with both scripts
-#   Bundles/Jsons2/{Main,House}.json             Traditional, converted with OpenCC (s2twp)
+#   Bundles/Jsons2/{Main,House}.json             Traditional, converted with OpenCC: Taiwan standard
+#                                                with phrases (s2twp), the game's own phrase table
+#                                                first (content/opencc/)
 # plus the plain definition tables in Bundles/DataAssets/. palace-pack enciphers with the key the
 # game is built with (PALACE_DATA_KEY) and checks each file against its record schema.
 find_program(PALACE_OPENCC opencc REQUIRED)
-set(PALACE_OPENCC_CONFIG s2twp.json)
+set(PALACE_OPENCC_CONFIG ${CMAKE_CURRENT_SOURCE_DIR}/opencc/s2tw-palace.json)
+set(PALACE_OPENCC_PHRASES ${CMAKE_CURRENT_SOURCE_DIR}/opencc/phrases.txt)
 set(data_src ${CMAKE_CURRENT_SOURCE_DIR}/data)
 set(data_work ${CMAKE_BINARY_DIR}/data-work)
 file(MAKE_DIRECTORY ${data_work} ${PALACE_BUNDLES}/Jsons ${PALACE_BUNDLES}/Jsons2 ${PALACE_BUNDLES}/DataAssets)
@@ -15,7 +18,7 @@ set(data_outs)
 function(palace_to_traditional src out)
   add_custom_command(OUTPUT ${out}
     COMMAND ${PALACE_OPENCC} -c ${PALACE_OPENCC_CONFIG} -i ${src} -o ${out}
-    DEPENDS ${src}
+    DEPENDS ${src} ${PALACE_OPENCC_CONFIG} ${PALACE_OPENCC_PHRASES}
     COMMENT "OpenCC ${src}" VERBATIM)
 endfunction()
 

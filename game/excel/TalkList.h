@@ -16,6 +16,10 @@ struct TalkList {
     bool system = false;
     std::int64_t nextReplyTime = 0;
     std::vector<ChooseList> choose_list;  // empty when the line needs no reply
+    // A line written as the answer to some replies only: the kinds of reply it fits ("good" for a
+    // reply scored above 0, "rude" below 0, "plain" at 0, or a reply's own `kind`). Empty: any
+    // reply. The content check holds the replies that lead here to it; the game does not read it.
+    std::vector<std::string> answers;
 
-    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list)
+    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list, answers)
 };

@@ -102,7 +102,7 @@ TEST_F(ScriptCheckTest, DataFailureScreenIsInTheChosenScript) {
 }
 
 TEST(BuiltInTexts, TraditionalFormIsWhatTheBuildMakesOfTheSimplified) {
-    opencc_t cc = opencc_open("s2twp.json");
+    opencc_t cc = opencc_open(PALACE_SOURCE_DIR "/content/opencc/s2tw-palace.json");  // the build's configuration
     ASSERT_NE(cc, reinterpret_cast<opencc_t>(-1)) << opencc_error();
     for (const app::BuiltInText* t : app::kBuiltInTexts) {
         char* out = opencc_convert_utf8(cc, t->simplified, std::string(t->simplified).size());

@@ -63,6 +63,29 @@ TEST(PalaceLint, StoryFixtureReportsBrokenChainAndMissingMedia) {
     EXPECT_EQ(out.find("SFX/rolesound/2.mp3"), std::string::npos) << out;
 }
 
+// A line written for some replies says which; a reply of another sort that leads to it fails, at
+// the final question too (a rude reply that still wins meets the won end's line), and so does a
+// line a question's replies part to without saying. A talk the three-in-five player wins less than
+// half the time fails with its margin; every talk prints its margin and that player's chance, and
+// its score bar's full mark is the best score a path can end with.
+TEST(PalaceLint, RepliesMeetLinesWrittenForThemAndTalksClearTheFloor) {
+    std::string out;
+    ASSERT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/replies", out), 1) << out;
+    const char* expected[] = {
+        "Main.json: role 1 talk 1 line 0 reply 2: a rude reply (-5) leads to line 1, which answers only good replies",
+        "Main.json: role 1 talk 1 line 2: the replies of line 0 part here: say which replies it answers (answers)",
+        "Main.json: role 1 talk 1 line 4 reply 1: a rude reply (-2) leads to line 5, which answers only good replies",
+        "margin: role 1 talk 1: best 30, pass 10, margin 20, the three-in-five player wins 84% of tries",
+        "margin: role 1 talk 2: best 30, pass 28, margin 2, the three-in-five player wins 22% of tries",
+        "Main.json: role 1 talk 2: too hard: the player who finds the best reply three times in five wins 22% of tries, below the floor of 50% (margin 2)",
+        "Main.json: role 1 talk 2: all_score 40 should be 30, the best score a path through the talk ends with (the score bar's full mark)",
+    };
+    for (const char* line : expected) EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << out;
+    // a polite refusal has a kind of its own, which the line written for refusals takes
+    EXPECT_EQ(out.find("role 1 talk 2 line 0 reply"), std::string::npos) << out;
+    EXPECT_EQ(out.find("role 1 talk 1: too hard"), std::string::npos) << out;
+}
+
 TEST(PalaceLint, GameContentIsClean) {
     std::string out;
     EXPECT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out), 0) << out;

@@ -108,10 +108,10 @@ nlohmann::json readJson(const std::string& path) {
 }
 
 // The Traditional file the build makes: OpenCC's command on the whole file, with the build's
-// configuration (s2twp). Discarded when OpenCC cannot run.
-nlohmann::json traditionalOf(const std::string& path) {
+// configuration. Discarded when OpenCC cannot run.
+nlohmann::json traditionalOf(const std::string& path, const std::string& config) {
     const std::string out = (std::filesystem::temp_directory_path() / ("palace-lint-" + std::to_string(::getpid()) + ".json")).string();
-    const std::string cmd = "opencc -c s2twp.json -i '" + path + "' -o '" + out + "' 2>/dev/null";
+    const std::string cmd = "opencc -c '" + config + "' -i '" + path + "' -o '" + out + "' 2>/dev/null";
     nlohmann::json doc = std::system(cmd.c_str()) == 0 ? readJson(out) : nlohmann::json(nlohmann::json::value_t::discarded);
     std::error_code ec;
     std::filesystem::remove(out, ec);
@@ -120,7 +120,7 @@ nlohmann::json traditionalOf(const std::string& path) {
 
 }  // namespace
 
-void FontCoverage::checkJsonFile(const std::string& path, bool traditionalToo) {
+void FontCoverage::checkJsonFile(const std::string& path, const std::string& traditionalConfig) {
     const std::string file = std::filesystem::path(path).filename().string();
     const nlohmann::json doc = readJson(path);
     if (doc.is_discarded()) {
@@ -128,9 +128,9 @@ void FontCoverage::checkJsonFile(const std::string& path, bool traditionalToo) {
         return;
     }
     nlohmann::json traditional;
-    if (traditionalToo) {
-        traditional = traditionalOf(path);
-        if (traditional.is_discarded()) _report(file, "file", "OpenCC (opencc -c s2twp.json) cannot convert it for the font check");
+    if (!traditionalConfig.empty()) {
+        traditional = traditionalOf(path, traditionalConfig);
+        if (traditional.is_discarded()) _report(file, "file", "OpenCC (opencc -c " + traditionalConfig + ") cannot convert it for the font check");
     }
     // Walks the source and, beside it, the same place of the Traditional file.
     std::function<void(const nlohmann::json&, const nlohmann::json*, const std::string&)> walk =
@@ -148,7 +148,7 @@ void FontCoverage::checkJsonFile(const std::string& path, bool traditionalToo) {
                     walk(value, t && t->is_object() && t->contains(key) ? &(*t)[key] : nullptr, at.empty() ? key : at + "." + key);
             }
         };
-    walk(doc, traditionalToo && !traditional.is_discarded() ? &traditional : nullptr, "");
+    walk(doc, !traditionalConfig.empty() && !traditional.is_discarded() ? &traditional : nullptr, "");
 }
 
 }  // namespace lint

@@ -20,10 +20,10 @@ public:
     FontCoverage(const FontCoverage&) = delete;
     FontCoverage& operator=(const FontCoverage&) = delete;
 
-    // Checks every string value of a JSON file, named by its path in the file ("a[2].b"). With
-    // `traditionalToo`, also each text of the Traditional file the build makes of it (OpenCC's
-    // command with s2twp), as the build ships both scripts of that file.
-    void checkJsonFile(const std::string& path, bool traditionalToo);
+    // Checks every string value of a JSON file, named by its path in the file ("a[2].b"). Given
+    // the build's OpenCC configuration (content/opencc/s2tw-palace.json), also each text of the
+    // Traditional file the build makes of it, as the build ships both scripts of that file.
+    void checkJsonFile(const std::string& path, const std::string& traditionalConfig = {});
     // Checks one text as it stands, but for the characters of `alreadyChecked` (the Simplified
     // text a Traditional one was made of: what it shares was reported there).
     void checkText(const std::string& file, const std::string& place, const std::string& text,

@@ -10,7 +10,9 @@
 // per talk, the least gold a player needs to win it (2 gold per ordinary reply, 1 at the final
 // question; a reply is refused below 1 gold, and an ordinary reply takes only 1 when 1 is left),
 // the same summed per rank along the story, and the content's counts (characters, talks,
-// lines, circle posts, voice lines).
+// lines, circle posts, voice lines). Per talk it prints the margin and the chance of the
+// three-in-five player too, and fails a talk that player wins less than half the time
+// (Difficulty.h), and a reply that leads to a line written for another sort of reply (ReplyFit.h).
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,9 @@
 #include "game/excel/MapTaskGameData.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/TextIds.h"
+#include "tools/palace-lint/Difficulty.h"
 #include "tools/palace-lint/FontCoverage.h"
+#include "tools/palace-lint/ReplyFit.h"
 #include "tools/palace-lint/StoryChain.h"
 
 namespace fs = std::filesystem;
@@ -139,10 +143,12 @@ std::vector<fs::path> jsonFiles(const fs::path& dir) {
 
 void checkFonts(const std::vector<std::string>& fonts, const fs::path& content, const fs::path& templates) {
     lint::FontCoverage faces(fonts, report);
-    for (const auto& f : jsonFiles(content)) faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()));
+    const std::string traditional = PALACE_TRADITIONAL_CONFIG;  // the build's conversion (content/opencc/)
+    for (const auto& f : jsonFiles(content))
+        faces.checkJsonFile(f.string(), shippedInBothScripts(f.filename().string()) ? traditional : std::string());
     if (!templates.empty()) {
         if (!fs::is_directory(templates)) report(templates.string(), "folder", "cannot be read");
-        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string(), false);
+        for (const auto& f : jsonFiles(templates)) faces.checkJsonFile(f.string());
     }
 }
 
@@ -299,6 +305,18 @@ int main(int argc, char** argv) {
                         leastGold[{roleId, t.talk_id}] = 2 * w.leastReplies + 1;
                         std::cout << "gold: " << where << ": " << (2 * w.leastReplies + 1) << " least to win\n";
                     }
+                    lint::checkReplyFit(t, where, [](const std::string& place, const std::string& what) { report("Main.json", place, what); });
+                    const lint::Difficulty d = lint::difficultyOf(t);
+                    std::cout << "margin: " << where << ": best " << d.best << ", pass " << t.pass_score << ", margin " << d.margin
+                              << ", the three-in-five player wins " << static_cast<int>(d.chance * 100 + 0.5) << "% of tries\n";
+                    if (w.canWin && t.all_score != d.best)
+                        report("Main.json", where, "all_score " + std::to_string(t.all_score) + " should be " + std::to_string(d.best) +
+                                                       ", the best score a path through the talk ends with (the score bar's full mark)");
+                    if (w.canWin && d.chance < lint::kLeastWinChance)
+                        report("Main.json", where,
+                               "too hard: the player who finds the best reply three times in five wins " +
+                                   std::to_string(static_cast<int>(d.chance * 100 + 0.5)) + "% of tries, below the floor of " +
+                                   std::to_string(static_cast<int>(lint::kLeastWinChance * 100)) + "% (margin " + std::to_string(d.margin) + ")");
                 }
             }
         }
