@@ -6,6 +6,7 @@
 
 #include "framework/records/RecordFields.h"
 #include "game/excel/ChooseList.h"
+#include "game/excel/StoryCondition.h"
 
 struct TalkList {
     std::string talk;  // "表情" stands for a sticker
@@ -16,6 +17,11 @@ struct TalkList {
     bool system = false;
     std::int64_t nextReplyTime = 0;
     std::vector<ChooseList> choose_list;  // empty when the line needs no reply
+    // A question whose answer the story remembers under this name (see StoryCondition::choice).
+    std::string mark;
+    // Other words for the line, when what the player said or a favour calls for them.
+    std::vector<LineVariant> variants;
 
-    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list)
+    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list, mark,
+                         variants)
 };
