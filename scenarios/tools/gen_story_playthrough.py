@@ -59,6 +59,12 @@ def chain(roles):
     return out
 
 
+def offers_take_back(role, t, index, reply):
+    """The chat's rule (chat::offersTakeBack): a reply of 5 or less up to line 8, with any role
+    but the first (the record's own won and lost indexes, which it compares, stay 0)."""
+    return role != FIRST_ROLE and index <= 8 and reply['score'] <= 5
+
+
 # The replies a route gives instead of the best one: (role, talk, line) -> reply.
 forced = {}
 
@@ -105,6 +111,9 @@ def play(role, tid, t, level, shots=False, from_list=False):
             cmds += ['key Space', 'wait 0.5', f'shot {SHOT_DIR}/{shot[1]}.png 0.5']
         score = max(0, score + line['choose_list'][k]['score'])
         cmds.append(f'reply {k}')
+        if offers_take_back(role, t, i, line['choose_list'][k]):
+            # a low reply early in a talk first asks to be kept: the route keeps it
+            cmds += ['settle', 'expect-view ChatAgain', 'tap ChatAgain/Card/btnCancle', 'settle']
         if delivered == REWARDS_AT:
             cmds += ['settle', 'expect-view Rewards', 'tap Rewards/Card/btnCancel', 'settle']
         if i + 1 == t['end_index']:
@@ -166,10 +175,12 @@ def whole(roles, talks):
 The whole story, played with the best reply at every question: 40 talks across 14 characters
 carry the player from rank 1 to rank 9, a new day after every promotion and every break.''', day(0))
     days_on[0] = 0
-    level, n_played = 1, 0
+    level, n_played, side_open = 1, 0, False
     for role, tid, t in talks:
-        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0)
+        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0 and not side_open)
         n_played += 1
+        # a side talk that opens waits at the top of the list: the chain's talks open by name
+        side_open = side_open or bool(t.get('side_talks'))
         if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
             level = t['uplevel']
             cmds.append(next_day())

@@ -88,8 +88,15 @@ TEST(PalaceLint, ShippedStoryHasItsSize) {
     EXPECT_GE(std::stoi(m[7]), 8);
     const std::regex story(R"(story: (\d+) talks from the first to the last, up to rank (\d+))");
     ASSERT_TRUE(std::regex_search(out, m, story)) << out;
-    EXPECT_EQ(std::stoi(m[1]), talks) << "every talk lies on the story's chain";
+    // The chain of best replies; the talks off it lie on the routes to the other endings or
+    // are side talks (a talk no route starts is a problem of its own, GameContentIsClean).
+    EXPECT_LE(std::stoi(m[1]), talks);
+    EXPECT_GE(std::stoi(m[1]), 40);
     EXPECT_EQ(std::stoi(m[2]), 9);
+    const std::regex routes(R"(routes: (\d+) route\(s\) to (\d+) of (\d+) endings)");
+    ASSERT_TRUE(std::regex_search(out, m, routes)) << out;
+    EXPECT_GE(std::stoi(m[3]), 3);
+    EXPECT_EQ(std::stoi(m[2]), std::stoi(m[3])) << "every ending is reached by some route";
 }
 
 // The browser build's faces are cut down to the characters the texts use. With --font, a text

@@ -126,7 +126,7 @@ TEST_F(StoryRoutes, RepliesMoveFavourAndMarkedAnswersAreKept) {
     deliverUpTo(3, 1, 1);
     user().ChatReplyRecord(3, 1, 1, 2);
     EXPECT_EQ(user().GetData().choices.at("q1"), "2");
-    EXPECT_EQ(user().LineText(line3), "第3句");
+    EXPECT_EQ(user().LineText(line3), "问题3");
     EXPECT_EQ(user().GetCharaById(3)->Favour, -2);
 }
 
