@@ -63,6 +63,26 @@ TEST(PalaceLint, StoryFixtureReportsBrokenChainAndMissingMedia) {
     EXPECT_EQ(out.find("SFX/rolesound/2.mp3"), std::string::npos) << out;
 }
 
+// The routes: answers and questions named that exist, branches some player can take and that
+// lead somewhere, endings the story has and reaches; each route is printed.
+TEST(PalaceLint, RoutesFixtureReportsDanglingBranchesAndUnreachedEndings) {
+    std::string out;
+    ASSERT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/routes", out), 1) << out;
+    const char* expected[] = {
+        "Main.json: role 1 talk 1 branch: the question \"q\" offers no reply tagged \"c\"",
+        "Main.json: role 1 talk 1: a branch leads to role 1 talk 9, which does not exist",
+        "Main.json: role 1 talk 1: the branch to role 1 talk 3 is taken by no player",
+        "Main.json: role 1 talk 1: the branch to role 1 talk 2 is taken by no player",
+        "Main.json: role 1 talk 2 line 0: no question is marked \"zz\"",
+        "Main.json: role 1 talk 3: ending 5 is not in Endings",
+        "Main.json: ending 2: no route reaches it",
+        "route 1: ending 1 一, 2 talks, 6 lines: 1/1 1/2",
+        "route 2: ending 5 ?, 2 talks, 6 lines: 1/1 1/3",
+        "routes: 2 route(s) to 1 of 2 endings, 6 to 6 lines",
+    };
+    for (const char* line : expected) EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << out;
+}
+
 TEST(PalaceLint, GameContentIsClean) {
     std::string out;
     EXPECT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out), 0) << out;

@@ -204,7 +204,8 @@ RoutesSummary checkStoryRoutes(const GameData& game, int firstRole, const RouteR
     }
     for (const EndingDef& e : game.Endings)
         if (!endingsReached.count(e.id)) report("ending " + std::to_string(e.id), "no route reaches it");
-    out << "routes: " << sum.routes << " route(s) to " << endingsReached.size() << " of " << game.Endings.size()
+    const auto known = std::count_if(game.Endings.begin(), game.Endings.end(), [&](const EndingDef& e) { return endingsReached.count(e.id) > 0; });
+    out << "routes: " << sum.routes << " route(s) to " << known << " of " << game.Endings.size()
         << " endings, " << sum.shortestLines << " to " << sum.longestLines << " lines\n";
     return sum;
 }
