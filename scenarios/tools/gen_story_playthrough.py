@@ -276,8 +276,8 @@ def write(rel, cmds):
 # replies give; the talks are opened by name, as a side talk may wait at the top of the list.
 ROUTES = {
     1: ('凤仪天下', [], [(4, 6)]),
-    2: ('姊妹同心', [((6, 4, 12), 0)], [(1, 6)]),
-    3: ('一叶出宫', [((2, 4, 1), 0), ((2, 4, 6), 2), ((6, 4, 12), 0)], [(14, 2)]),
+    2: ('姊妹同心', [((6, 4, 12), 0)], [(6, 5), (1, 6)]),
+    3: ('一叶出宫', [((2, 4, 1), 0), ((2, 4, 6), 2), ((6, 4, 12), 0)], [(9, 3), (14, 2)]),
 }
 ENDING_SHOTS = {1: 'ending-empress', 2: 'ending-sisters', 3: 'ending-leaving'}
 
@@ -303,7 +303,7 @@ again from a profile card. Then the story begins again from the collection, keep
     cmds += ['open EndingsView', 'settle', 'wait 1', 'expect-view EndingsView', 'expect-script zh-CN',
              f'shot {SHOT_DIR}/endings-collection-{ending}.png 0.5', 'key Escape', 'settle',
              # the profile card with its favour and the talks to read again; the first of them opens
-             f'open UIRoleInfo {last[0][0]}', 'settle', 'wait 1', 'expect-view UIRoleInfo',
+             f'open UIRoleInfo {last[-1][0]}', 'settle', 'wait 1', 'expect-view UIRoleInfo',
              f'shot {SHOT_DIR}/profile-favour-{ending}.png 0.5',
              'tap UIRoleInfo/Card/TalksAgain/list/TalkAgainButton', 'settle', 'expect-view ChatView', 'key Escape', 'settle',
              'open EndingsView', 'settle', 'wait 1', 'tap EndingsView/Panel/btnAgain', 'settle',
