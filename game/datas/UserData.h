@@ -115,6 +115,10 @@ public:
     // One save, then events::StoryBegunAgain.
     bool BeginStoryAgain();
     const std::vector<int>& GetEndingsReached() { return GetData().endings; }
+    // A record from before the story's routes (or a won talk whose next talk was lost) starts the
+    // talk its route leads to now: a story finished on the single line goes on to its ending.
+    // One save when anything started; called on load.
+    void CatchUpStory();
     // The words a line says to this player (story::lineText on this record).
     const std::string& LineText(const TalkList& line);
     // The role's finished talks, oldest first: the ones its card offers to read again.

@@ -177,3 +177,25 @@ TEST_F(StoryRoutes, RepairHoldsFavourEndingsAndAnswersToSaneValues) {
 }
 
 }  // namespace
+
+namespace {
+
+// A record from before the routes: role 3's talk 1 was won (with the answer its branch asks)
+// but the branch's talk never started. Loading it again starts that talk; a record whose talk
+// is still in progress is left alone.
+TEST_F(StoryRoutes, ALoadedRecordGoesOnToTheTalkItsRouteLeadsTo) {
+    TalkListData* won = user().GetTalkById(3, 1);
+    won->MaxLover = 40;
+    user().GetData().choices["q1"] = "甲";
+    user().GetCharaById(2)->TalkList.clear();  // role 2: nothing started
+    user().InitData(false);
+    EXPECT_NE(user().GetTalkById(2, 1), nullptr);
+    EXPECT_EQ(user().GetCharaById(2)->CurTalkId, 1);
+
+    user().GetCharaById(2)->TalkList.clear();
+    won->MaxLover = 0;  // not won yet
+    user().InitData(false);
+    EXPECT_EQ(user().GetTalkById(2, 1), nullptr);
+}
+
+}  // namespace
