@@ -133,8 +133,12 @@ void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
         // An ending's last talk starts nothing: the story is over until it begins again.
         CreateRoleById(won.create_role == 0 ? role_id + 1 : won.create_role, 1);
     }
-    for (const TalkBranch& side : story::sideTalks(won, GetData()))
-        if (!GetTalkById(side.goto_role, side.goto_talkid)) start(side);
+    // A side talk waits for its role to be free: a talk of it still in progress stays current.
+    for (const TalkBranch& side : story::sideTalks(won, GetData())) {
+        const RoleData* r = GetCharaById(side.goto_role);
+        const TalkListData* current = r ? GetTalkById(r->RoleId, r->CurTalkId) : nullptr;
+        if (r && !GetTalkById(side.goto_role, side.goto_talkid) && (!current || current->MaxLover > 0)) start(side);
+    }
     if (!won.friend_talk_list.empty()) AddFriendTalk(role_id, talk_id);
     send(events::RoleUplevelTips{});
     if (won.uplevel >= 1 && !won.uplevelTips.empty()) {

@@ -134,6 +134,7 @@ TEST_F(StoryRoutes, AWinFollowsTheRouteReachesTheEndingAndTheStoryBeginsAgain) {
     auto& replies = listen<events::PlayerTalkReply>();
     auto& again = listen<events::StoryBegunAgain>();
     EXPECT_FALSE(user().BeginStoryAgain()) << "no ending reached yet";
+    user().GetTalkById(1, 1)->MaxLover = 50;  // role 1 is free: its talk 1 is won
     play(0);
     ASSERT_FALSE(replies.empty());
     EXPECT_TRUE(replies.back().won);
@@ -196,6 +197,19 @@ TEST_F(StoryRoutes, ALoadedRecordGoesOnToTheTalkItsRouteLeadsTo) {
     won->MaxLover = 0;  // not won yet
     user().InitData(false);
     EXPECT_EQ(user().GetTalkById(2, 1), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// A side talk never takes the place of a talk its role is still in: role 1's talk 1 is left
+// unfinished, so the favour that opens its talk 2 changes nothing.
+TEST_F(StoryRoutes, ASideTalkWaitsWhileItsRoleIsInATalk) {
+    ASSERT_EQ(user().GetTalkById(1, 1)->MaxLover, 0);
+    play(0);
+    EXPECT_EQ(user().GetCharaById(1)->CurTalkId, 1);
+    EXPECT_EQ(user().GetTalkById(1, 2), nullptr);
 }
 
 }  // namespace
