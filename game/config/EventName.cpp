@@ -6,7 +6,7 @@ const char* const* EventName::all(int& count) {
         ADD_ROLE, blocktouch, ROLE_UPLEVELTIPS, ROLE_UPLEVEL, ROLE_SKULL, OnUpdateChatProgress, PLAYER_TALK_REPLY,
         UPDATE_RESTITEM, ROLE_TALK_REPLY, UPDATE_DIAMOND, UPDATE_FRIEND_TALK_NUM, GONGYOUQUANRED, UPDATE_FRIEND_TALK,
         DisplayObject, clickGuide, BIGMAPRURUSHTASK, GETDIAOXIANGWUJIAN, PLAYERGOLDANI, RefreshHome, RefreshLanguage,
-        RefreshCaseSelect, RefreshAnimals,
+        RefreshCaseSelect, RefreshAnimals, StoryBegunAgain,
     };
     count = static_cast<int>(sizeof(names) / sizeof(names[0]));
     return names;

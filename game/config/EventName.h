@@ -34,6 +34,7 @@ struct EventName {
     static constexpr const char* RefreshLanguage = "RefreshLanguage";
     static constexpr const char* RefreshCaseSelect = "RefreshCaseSelect";
     static constexpr const char* RefreshAnimals = "RefreshAnimals";
+    static constexpr const char* StoryBegunAgain = "StoryBegunAgain";
 
     // Every distinct name, in table order (the coin names are the gold names, so they are not
     // listed twice); the scenario runner and the lint use it to check names they are given.

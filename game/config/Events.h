@@ -100,6 +100,8 @@ struct PlayerTalkReply {
     bool won = false;         // final only: the talk is won (else lost)
     bool rankGained = false;  // final and won: the player rose a rank
     bool offersRewards = false;  // the talk has reached the length at which the reward offer opens
+    int favour = 0;   // the character's favour after the reply
+    int ending = 0;   // final and won: the ending this win reached (0: none)
 };
 
 // Never sent.
@@ -202,12 +204,18 @@ struct RefreshAnimals {
     static constexpr const char* eventName = EventName::RefreshAnimals;
 };
 
+// The story began again from its first talk (record saved); the endings reached are kept.
+struct StoryBegunAgain {
+    static constexpr const char* eventName = EventName::StoryBegunAgain;
+    int endingsReached = 0;
+};
+
 // Every payload of the table, once each (the table test checks it against EventName::all).
 using All = std::tuple<ViewClosed, ViewOpened, RectangleContains, UserGoldChanged, UserGoldShortage, RefreshBackGround,
                        AddRole, BlockTouch, RoleUplevelTips, RoleUplevel, RoleSkull, ChatProgress, PlayerTalkReply,
                        UpdateRestItem, RoleTalkReply, UpdateDiamond, UpdateFriendTalkNum, GongYouQuanRed,
                        UpdateFriendTalk, DisplayObject, ClickGuide, BigMapRushTask, GetDiaoXiangWuJian, PlayerGoldAni,
-                       RefreshHome, RefreshLanguage, RefreshCaseSelect, RefreshAnimals>;
+                       RefreshHome, RefreshLanguage, RefreshCaseSelect, RefreshAnimals, StoryBegunAgain>;
 
 }  // namespace events
 

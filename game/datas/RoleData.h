@@ -19,7 +19,8 @@ struct RoleData {
     int OverNum = 0;
     std::int64_t NextTime = 0;  // Unix seconds of the next role line; 0 means at once
     std::vector<TalkListData> TalkList;
+    int Favour = 0;  // what the player's replies have won of the character (story::kFavourLimit either way)
 
     PALACE_RECORD_FIELDS(RoleData, CurTalkId, FriendProgress, IsBuy, IsGive, IsPlaySound, IsShowInfo, State, UpdateTime, RoleId,
-                         OverNum, NextTime, TalkList)
+                         OverNum, NextTime, TalkList, Favour)
 };

@@ -34,6 +34,7 @@ UserRunData UserData::CreateData() {
 
 void UserData::InitData(bool isNew) {
     if (isNew) CreateRoleById(Config::FirstRole[0], 1);
+    else CatchUpStory();
 }
 
 void UserData::AddGold(int totalAwardNum) {

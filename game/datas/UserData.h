@@ -12,6 +12,7 @@
 #include "game/excel/MapTaskData.h"
 
 struct TalkContent;
+struct TalkList;
 
 class UserData : public fw::ILocalData<UserRunData> {
 public:
@@ -24,7 +25,7 @@ public:
     // without a title table, the styles of one palace task, the circle posts kept, and the
     // length of a style's name.
     static constexpr int kMaxRank = 1000, kMaxStyles = 64;
-    static constexpr std::size_t kMaxPosts = 2000, kMaxNameBytes = 256;
+    static constexpr std::size_t kMaxPosts = 2000, kMaxNameBytes = 256, kMaxChoices = 1000;
 
     // Economy.
     int GetGold() { return GetData().gold; }
@@ -106,6 +107,23 @@ public:
     void ResetTalkRecord(int role_id, int talk_id);
     void SetTalkRecordHelp(int role_id, int talk_id, int is_help);
     // ---- end of chat operations ----
+
+    // ---- the story's routes (game/datas/UserDataStory.cpp) ----
+    // The player began the story again after an ending: the characters, talks, circle posts,
+    // answers and rank start over from the first talk; gold, coins, the palace, the backgrounds,
+    // the rank dates and the endings reached stay. False (nothing changed) before any ending.
+    // One save, then events::StoryBegunAgain.
+    bool BeginStoryAgain();
+    const std::vector<int>& GetEndingsReached() { return GetData().endings; }
+    // A record from before the story's routes (or a won talk whose next talk was lost) starts the
+    // talk its route leads to now: a story finished on the single line goes on to its ending.
+    // One save when anything started; called on load.
+    void CatchUpStory();
+    // The words a line says to this player (story::lineText on this record).
+    const std::string& LineText(const TalkList& line);
+    // The role's finished talks, oldest first: the ones its card offers to read again.
+    std::vector<int> FinishedTalks(int role_id);
+    // ---- end of the story's routes ----
 
     // ---- circle posts (defined in game/datas/UserDataCircle.cpp) ----
     // Publishes the post of a won talk once: a second call for the same talk changes nothing.

@@ -14,6 +14,7 @@
 #include "game/config/SFXID.h"
 #include "game/config/VID.h"
 #include "game/datas/ChatRules.h"
+#include "game/datas/StoryRules.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
 
@@ -72,6 +73,10 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
         last.Choose = choose;
         talk->Lover = std::max(0, talk->Lover + reply->score);
         const int lover = talk->Lover;
+        role->Favour = story::movedFavour(role->Favour, story::favourOf(*reply));
+        told.favour = role->Favour;
+        if (const TalkList* asked = chat::lineOf(*talkCfg, index); asked && !asked->mark.empty())
+            GetData().choices[asked->mark] = story::tagOf(*reply, choose);
         send(events::ChatProgress{role_id, role->CurTalkId, lover, talkCfg->all_score});
 
         if (told.isFinal) {
@@ -80,6 +85,7 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
             told.won = !chat::isLost(*talkCfg, lover);
             if (told.won) {
                 winTalk(role_id, talk_id, *talkCfg);
+                told.ending = talkCfg->ending;
                 told.rankGained = talkCfg->uplevel >= 1 && !talkCfg->uplevelTips.empty();
             } else {
                 role->State = RoleState::STATE_DEFEAT;
@@ -109,17 +115,29 @@ void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
             t->MaxLover = std::max(t->MaxLover, t->Lover);
         }
     }
-    if (won.goto_role >= 1 && won.goto_talkid >= 1) {
-        if (GetCharaById(won.goto_role)) {
-            CreateTalkById(won.goto_role, won.goto_talkid);
+    const TalkBranch next = story::nextTalk(won, GetData());
+    auto start = [&](const TalkBranch& b) {
+        if (GetCharaById(b.goto_role)) {
+            CreateTalkById(b.goto_role, b.goto_talkid);
             playEffect(SFXID::newmessage);
         } else {
             // The next talk belongs to a role the player has not met: nothing to start.
-            eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(won.goto_talkid) + " of role " +
-                              std::to_string(won.goto_role) + " has no role yet; not started");
+            eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(b.goto_talkid) + " of role " +
+                              std::to_string(b.goto_role) + " has no role yet; not started");
         }
-    } else {
+    };
+    if (won.ending > 0 && !story::reached(GetData(), won.ending)) GetData().endings.push_back(won.ending);
+    if (next.goto_role >= 1 && next.goto_talkid >= 1) {
+        start(next);
+    } else if (won.ending == 0) {
+        // An ending's last talk starts nothing: the story is over until it begins again.
         CreateRoleById(won.create_role == 0 ? role_id + 1 : won.create_role, 1);
+    }
+    // A side talk waits for its role to be free: a talk of it still in progress stays current.
+    for (const TalkBranch& side : story::sideTalks(won, GetData())) {
+        const RoleData* r = GetCharaById(side.goto_role);
+        const TalkListData* current = r ? GetTalkById(r->RoleId, r->CurTalkId) : nullptr;
+        if (r && !GetTalkById(side.goto_role, side.goto_talkid) && (!current || current->MaxLover > 0)) start(side);
     }
     if (!won.friend_talk_list.empty()) AddFriendTalk(role_id, talk_id);
     send(events::RoleUplevelTips{});
@@ -238,6 +256,12 @@ void UserData::ResetTalkRecord(int role_id, int talk_id) {
         }
     // A talk the role never started cannot be retried; the role stays as it is.
     if (!talk) return;
+    // The favour the lost attempt's replies moved goes back with them.
+    if (DataMgr* cfg = DataMgr::Instance())
+        if (const TalkContent* talkCfg = cfg->getRoleTalkById(role_id, talk_id))
+            for (const TalkRecordData& r : talk->TalkRecord)
+                if (const ChooseList* given = r.Choose >= 0 ? chat::replyOf(*talkCfg, r.Index, r.Choose) : nullptr)
+                    role->Favour = story::movedFavour(role->Favour, -story::favourOf(*given));
     role->NextTime = 0;
     role->CurTalkId = talk_id;
     role->State = RoleState::STATE_WAIT;

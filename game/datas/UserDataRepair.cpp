@@ -12,6 +12,7 @@
 #include "game/config/RoleState.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/PalaceRules.h"
+#include "game/datas/StoryRules.h"
 #include "game/datas/UserData.h"
 #include "game/definitions/TitleDefinition.h"
 #include "game/excel/TalkContent.h"
@@ -184,6 +185,27 @@ void UserData::Repair(UserRunData& d, std::vector<std::string>& fixes) {
             }
         }
     }
+
+    // The story's memory: favours within their limit, endings the content has (each once), and
+    // no more remembered answers than a sane story asks (their names and tags are only compared).
+    {
+        std::set<int> endings;
+        std::erase_if(d.endings, [&](int id) {
+            const bool known = id > 0 && (!content || (dm->data && story::endingOf(*dm->data, id)));
+            if (known && endings.insert(id).second) return false;
+            fixes.push_back("ending " + num(id) + " removed");
+            return true;
+        });
+        if (d.choices.size() > kMaxChoices) {
+            fixes.push_back(num(static_cast<long long>(d.choices.size())) + " remembered answers cleared");
+            d.choices.clear();
+        }
+    }
+    for (RoleData& r : d.RoleList)
+        if (r.Favour != story::movedFavour(r.Favour, 0)) {
+            fixes.push_back("role " + num(r.RoleId) + " favour " + num(r.Favour) + " set to " + num(story::movedFavour(r.Favour, 0)));
+            r.Favour = story::movedFavour(r.Favour, 0);
+        }
 
     for (RoleData& r : d.RoleList) {
         const std::string who = "role " + num(r.RoleId);

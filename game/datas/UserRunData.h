@@ -35,8 +35,10 @@ struct UserRunData {
     bool rewardDuck = false;
     bool rewardLion = false;
     int wheelPaid = 0;  // the last wheel prize paid (LotteryData's owed.seq)
+    rec::Dict<std::string> choices;  // a marked question's name -> the tag of the reply given
+    std::vector<int> endings;        // the endings reached, in order; kept when the story begins again
 
     PALACE_RECORD_FIELDS(UserRunData, gold, coinNum, playerLevel, IsFollowDouyin, isGetSideBoard, finishTaskList, RoleList,
                          FriendArray, recollList, loginDate, mapData, signData, friendData, TrendsCircle, ShangciAward,
-                         videoRewardMap, isPlayStory, rewardDuck, rewardLion, wheelPaid)
+                         videoRewardMap, isPlayStory, rewardDuck, rewardLion, wheelPaid, choices, endings)
 };

@@ -6,6 +6,7 @@
 
 #include "framework/records/RecordFields.h"
 #include "game/excel/ChooseList.h"
+#include "game/excel/StoryCondition.h"
 
 struct TalkList {
     std::string talk;  // "表情" stands for a sticker
@@ -20,6 +21,11 @@ struct TalkList {
     // reply scored above 0, "rude" below 0, "plain" at 0, or a reply's own `kind`). Empty: any
     // reply. The content check holds the replies that lead here to it; the game does not read it.
     std::vector<std::string> answers;
+    // A question whose answer the story remembers under this name (see StoryCondition::choice).
+    std::string mark;
+    // Other words for the line, when what the player said or a favour calls for them.
+    std::vector<LineVariant> variants;
 
-    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list, answers)
+    PALACE_RECORD_FIELDS(TalkList, talk, res_id, audiotime, audioid, name, system, nextReplyTime, choose_list, answers,
+                         mark, variants)
 };

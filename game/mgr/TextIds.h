@@ -12,6 +12,8 @@ struct TextIds {
     static constexpr int adTitle = 309, adClosable = 310, adSecondsLeft = 311;  // the simulated video
     static constexpr int noAd = 313;  // the toast of a video that gave nothing
     static constexpr int notSoldHere = 350;  // the offers' buy buttons: no store in this version
+    // The story's routes: the favour on a profile card, its talks to read again, the endings count.
+    static constexpr int favourLabel = 403, readAgain = 404, talkNumber = 405, endingsCount = 409;
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -26,10 +28,10 @@ struct TextIds {
                                        221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260,
                                        musicLabel, voiceLinePreview, diskFull, savedAgain, saveRepaired, firstDemoLine, 300, 301, 302, 303,
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
-                                       adSecondsLeft, noAd, notSoldHere,
+                                       adSecondsLeft, noAd, notSoldHere, favourLabel, readAgain, talkNumber, endingsCount,
                                        // named by the templates ("textId"); the unit test TemplateTextIds
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,
                                        270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285,
-                                       286, 288, 289, 290, 291, 292, 293, 294, 296, 297};
+                                       286, 288, 289, 290, 291, 292, 293, 294, 296, 297, 400, 401, 402};
 };

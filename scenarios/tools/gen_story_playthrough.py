@@ -59,7 +59,19 @@ def chain(roles):
     return out
 
 
-def best(line):
+def offers_take_back(role, t, index, reply):
+    """The chat's rule (chat::offersTakeBack): a reply of 5 or less up to line 8, with any role
+    but the first (the record's own won and lost indexes, which it compares, stay 0)."""
+    return role != FIRST_ROLE and index <= 8 and reply['score'] <= 5
+
+
+# The replies a route gives instead of the best one: (role, talk, line) -> reply.
+forced = {}
+
+
+def best(line, at=None):
+    if at in forced:
+        return forced[at]
     replies = line['choose_list']
     return max(range(len(replies)), key=lambda k: replies[k]['score'])
 
@@ -93,12 +105,15 @@ def play(role, tid, t, level, shots=False, from_list=False):
             i += 1
             delivered += 1
             continue
-        k = best(line)
+        k = best(line, (role, tid, i))
         asked += 1
         if shot and shot[0] == asked:
             cmds += ['key Space', 'wait 0.5', f'shot {SHOT_DIR}/{shot[1]}.png 0.5']
         score = max(0, score + line['choose_list'][k]['score'])
         cmds.append(f'reply {k}')
+        if offers_take_back(role, t, i, line['choose_list'][k]):
+            # a low reply early in a talk first asks to be kept: the route keeps it
+            cmds += ['settle', 'expect-view ChatAgain', 'tap ChatAgain/Card/btnCancle', 'settle']
         if delivered == REWARDS_AT:
             cmds += ['settle', 'expect-view Rewards', 'tap Rewards/Card/btnCancel', 'settle']
         if i + 1 == t['end_index']:
@@ -116,7 +131,10 @@ def play(role, tid, t, level, shots=False, from_list=False):
                  # the card's tap game: twenty quick taps lift the veil, then the claim button
                  *['tap PromotionCard/Card/Tap/clickShow'] * 22, 'wait 0.5', 'tap PromotionCard/Card/simplegetbtn',
                  'settle', 'expect-no-view PromotionCard']
-    cmds.append('expect-no-view ChatView')
+    if t.get('ending'):
+        cmds += ['expect-view EndingCard', f'expect-record UserData /endings/0 {t["ending"]}']
+    else:
+        cmds.append('expect-no-view ChatView')
     return cmds
 
 
@@ -157,10 +175,12 @@ def whole(roles, talks):
 The whole story, played with the best reply at every question: 40 talks across 14 characters
 carry the player from rank 1 to rank 9, a new day after every promotion and every break.''', day(0))
     days_on[0] = 0
-    level, n_played = 1, 0
+    level, n_played, side_open = 1, 0, False
     for role, tid, t in talks:
-        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0)
+        cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0 and not side_open)
         n_played += 1
+        # a side talk that opens waits at the top of the list: the chain's talks open by name
+        side_open = side_open or bool(t.get('side_talks'))
         if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
             level = t['uplevel']
             cmds.append(next_day())
@@ -251,12 +271,56 @@ def write(rel, cmds):
         f.write('\n'.join(checked) + '\n')
 
 
+# Each ending by its best route: the talks from the chain and its branches, and the replies
+# that choose the road (the rest the best ones). The sisters' road needs the favours the best
+# replies give; the talks are opened by name, as a side talk may wait at the top of the list.
+ROUTES = {
+    1: ('凤仪天下', [], [(4, 6)]),
+    2: ('姊妹同心', [((6, 4, 12), 0)], [(6, 5), (1, 6)]),
+    3: ('一叶出宫', [((2, 4, 1), 0), ((2, 4, 6), 2), ((6, 4, 12), 0)], [(9, 3), (14, 2)]),
+}
+ENDING_SHOTS = {1: 'ending-empress', 2: 'ending-sisters', 3: 'ending-leaving'}
+
+
+def ending_route(roles, talks, ending):
+    name, choices, last = ROUTES[ending]
+    forced.clear()
+    forced.update(dict(choices))
+    friends.clear()
+    days_on[0] = 0
+    order = [(r, t, c) for r, t, c in talks if ending == 1 or (r, t) not in {(1, 5), (4, 5)}]
+    order += [(r, tid, talk_of(roles, r, tid)) for r, tid in last]
+    cmds = header(f'''
+The road to the ending {name}: the story with the best replies but where this road turns, then
+its last talk; the ending's card opens, the collection holds it, and a finished talk is read
+again from a profile card. Then the story begins again from the collection, keeping the ending.''', day(0))
+    for role, tid, t in order:
+        cmds += play(role, tid, t, 1)
+        if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
+            cmds += [next_day(), 'settle']
+    shot = ENDING_SHOTS[ending]
+    cmds += ['wait 1', f'shot {SHOT_DIR}/{shot}.png 0.5', 'key Escape', 'settle', 'expect-no-view EndingCard']
+    cmds += ['open EndingsView', 'settle', 'wait 1', 'expect-view EndingsView', 'expect-script zh-CN',
+             f'shot {SHOT_DIR}/endings-collection-{ending}.png 0.5', 'key Escape', 'settle',
+             # the profile card with its favour and the talks to read again; the first of them opens
+             f'open UIRoleInfo {last[-1][0]}', 'settle', 'wait 1', 'expect-view UIRoleInfo',
+             f'shot {SHOT_DIR}/profile-favour-{ending}.png 0.5',
+             'tap UIRoleInfo/Card/TalksAgain/list/TalkAgainButton', 'settle', 'expect-view ChatView', 'key Escape', 'settle',
+             'open EndingsView', 'settle', 'wait 1', 'tap EndingsView/Panel/btnAgain', 'settle',
+             'expect-no-view EndingsView', f'expect-record UserData /endings/0 {ending}', 'expect-record UserData /RoleList/0/RoleId 1',
+             'expect-record UserData /playerLevel 1', 'restart', 'settle', 'expect-invariants']
+    forced.clear()
+    return cmds
+
+
 def main():
     roles = load()
     roles_name.update({k: r['name'] for k, r in roles.items()})
     talks = chain(roles)
     write('scenarios/story-whole.scenario', whole(roles, talks))
     write('scenarios/story-chain.scenario', middle(roles, talks))
+    for ending in ROUTES:
+        write(f'scenarios/story-ending-{ending}.scenario', ending_route(roles, talks, ending))
     print(len(talks), 'talks in the chain')
 
 

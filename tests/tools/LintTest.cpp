@@ -86,6 +86,26 @@ TEST(PalaceLint, RepliesMeetLinesWrittenForThemAndTalksClearTheFloor) {
     EXPECT_EQ(out.find("role 1 talk 1: too hard"), std::string::npos) << out;
 }
 
+// The routes: answers and questions named that exist, branches some player can take and that
+// lead somewhere, endings the story has and reaches; each route is printed.
+TEST(PalaceLint, RoutesFixtureReportsDanglingBranchesAndUnreachedEndings) {
+    std::string out;
+    ASSERT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/routes", out), 1) << out;
+    const char* expected[] = {
+        "Main.json: role 1 talk 1 branch: the question \"q\" offers no reply tagged \"c\"",
+        "Main.json: role 1 talk 1: a branch leads to role 1 talk 9, which does not exist",
+        "Main.json: role 1 talk 1: the branch to role 1 talk 3 is taken by no player",
+        "Main.json: role 1 talk 1: the branch to role 1 talk 2 is taken by no player",
+        "Main.json: role 1 talk 2 line 0: no question is marked \"zz\"",
+        "Main.json: role 1 talk 3: ending 5 is not in Endings",
+        "Main.json: ending 2: no route reaches it",
+        "route 1: ending 1 一, 2 talks, 6 lines: 1/1 1/2",
+        "route 2: ending 5 ?, 2 talks, 6 lines: 1/1 1/3",
+        "routes: 2 route(s) to 1 of 2 endings, 6 to 6 lines",
+    };
+    for (const char* line : expected) EXPECT_NE(out.find(std::string(line) + "\n"), std::string::npos) << line << "\n" << out;
+}
+
 TEST(PalaceLint, GameContentIsClean) {
     std::string out;
     EXPECT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/content/data", out), 0) << out;
@@ -111,8 +131,15 @@ TEST(PalaceLint, ShippedStoryHasItsSize) {
     EXPECT_GE(std::stoi(m[7]), 8);
     const std::regex story(R"(story: (\d+) talks from the first to the last, up to rank (\d+))");
     ASSERT_TRUE(std::regex_search(out, m, story)) << out;
-    EXPECT_EQ(std::stoi(m[1]), talks) << "every talk lies on the story's chain";
+    // The chain of best replies; the talks off it lie on the routes to the other endings or
+    // are side talks (a talk no route starts is a problem of its own, GameContentIsClean).
+    EXPECT_LE(std::stoi(m[1]), talks);
+    EXPECT_GE(std::stoi(m[1]), 40);
     EXPECT_EQ(std::stoi(m[2]), 9);
+    const std::regex routes(R"(routes: (\d+) route\(s\) to (\d+) of (\d+) endings)");
+    ASSERT_TRUE(std::regex_search(out, m, routes)) << out;
+    EXPECT_GE(std::stoi(m[3]), 3);
+    EXPECT_EQ(std::stoi(m[2]), std::stoi(m[3])) << "every ending is reached by some route";
 }
 
 // The browser build's faces are cut down to the characters the texts use. With --font, a text

@@ -17,7 +17,7 @@ std::string where(const TalkKey& k) { return "role " + std::to_string(k.first) +
 }  // namespace
 
 ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount, const std::map<TalkKey, int>& leastGold,
-                             const Report& report, std::ostream& out) {
+                             const Report& report, std::ostream& out, const std::set<TalkKey>& startedElsewhere) {
     std::map<TalkKey, const TalkContent*> talks;
     std::set<int> roleIds;
     for (const auto& r : game.RoleCfgData) {
@@ -85,7 +85,7 @@ ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount,
     sum.lastRank = rank;
 
     for (const auto& [key, t] : talks)
-        if (!started.count(key)) report(where(key), "never starts: no won talk of the story leads to it");
+        if (!started.count(key) && !startedElsewhere.count(key)) report(where(key), "never starts: no won talk of the story leads to it");
     for (int id : roleIds)
         if (!met.count(id)) report("role " + std::to_string(id), "never met: no won talk of the story creates it");
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 
@@ -24,7 +25,9 @@ struct ChainSummary {
 // leastGold: the least gold to win each talk (talks that cannot be won are left out).
 // Writes one "story:" line per rank (talks, lines, hours of breaks and least gold spent at that
 // rank) to out.
+// startedElsewhere: talks the story's branches and side talks start (StoryRoutes), which are
+// not reported as never started.
 ChainSummary checkStoryChain(const GameData& game, int firstRole, int rankCount, const std::map<TalkKey, int>& leastGold,
-                             const Report& report, std::ostream& out);
+                             const Report& report, std::ostream& out, const std::set<TalkKey>& startedElsewhere = {});
 
 }  // namespace lint

@@ -37,6 +37,7 @@
 #include "tools/palace-lint/FontCoverage.h"
 #include "tools/palace-lint/ReplyFit.h"
 #include "tools/palace-lint/StoryChain.h"
+#include "tools/palace-lint/StoryRoutes.h"
 
 namespace fs = std::filesystem;
 
@@ -320,9 +321,13 @@ int main(int argc, char** argv) {
                 }
             }
         }
+        const auto routes = lint::checkStoryRoutes(
+            game, Config::FirstRole[0], [](const std::string& place, const std::string& what) { report("Main.json", place, what); },
+            std::cout);
         const auto story = lint::checkStoryChain(
             game, Config::FirstRole[0], rankCount, leastGold,
-            [](const std::string& place, const std::string& what) { report("Main.json", place, what); }, std::cout);
+            [](const std::string& place, const std::string& what) { report("Main.json", place, what); }, std::cout,
+            routes.started);
         std::cout << "story: " << story.talks << " talks from the first to the last, up to rank " << story.lastRank << ", "
                   << story.leastGold << " gold least to finish\n";
         std::cout << "counts: " << game.RoleCfgData.size() << " characters (" << groups << " group chat(s)), " << talkCount

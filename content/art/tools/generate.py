@@ -14,8 +14,9 @@ import gen_palace
 import gen_lottery
 import gen_pictures
 import gen_levels
+import gen_endings
 
 if __name__ == '__main__':
     for module in (gen_ui, gen_figures, gen_scenes, gen_story, gen_rigs, gen_furniture, gen_palace, gen_lottery,
-                   gen_pictures, gen_levels):
+                   gen_pictures, gen_levels, gen_endings):
         module.main()

@@ -285,6 +285,11 @@ void ChatView::SetProgress(int lover, int allScore) {
     if (auto* t = _progressLbl.get() ? _progressLbl->getComponent<eng::Text>() : nullptr) t->text = std::to_string(lover);
 }
 
+std::string ChatView::lineText(const TalkList& line) const {
+    UserData* u = user();
+    return u ? u->LineText(line) : line.talk;
+}
+
 LeftConfig ChatView::leftConfigFor(const TalkList& line, const std::string& time) const {
     LeftConfig cfg;
     const RoleCfgData* role = roleConfig();
@@ -292,7 +297,7 @@ LeftConfig ChatView::leftConfigFor(const TalkList& line, const std::string& time
     const std::string pic = group ? line.res_id : (role ? role->res_id : "");
     cfg.image_icon = "/Profile/r/" + pic + ".png";
     cfg.label_name = group ? line.name : (role ? role->name : "");
-    cfg.label_talk = line.talk;
+    cfg.label_talk = lineText(line);
     cfg.label_time = time;
     cfg.audio_id = line.audioid;
     cfg.audio_time = line.audiotime;
@@ -308,7 +313,7 @@ void ChatView::BuildBubbles() {
         const TalkList* line = chat::lineOf(*cfg, rec.Index);
         if (!line) continue;
         if (line->system)
-            AddSystemNotice(line->talk, false);
+            AddSystemNotice(lineText(*line), false);
         else
             AddRoleBubble(leftConfigFor(*line, rec.RoleTime), false);
         if (rec.Choose != -1)
@@ -716,7 +721,7 @@ void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
     if (!line) return;
     playEffect(SFXID::message);
     if (line->system) {
-        AddSystemNotice(line->talk);
+        AddSystemNotice(lineText(*line));
     } else if (eng::Node* b = AddRoleBubble(leftConfigFor(*line, e.time))) {
         if (auto* bubble = b->getComponent<ChatRoleBubble>()) bubble->typeText();
     }
@@ -744,7 +749,9 @@ void ChatView::OnPlayerReplyTalk(const events::PlayerTalkReply& e) {
         if (vm) vm->OpenView(VID::MainMenu, VID::HomePage);
         // The level-up scene opens after the menu, so that it draws above it in their layer.
         if (vm && e.rankGained) vm->OpenView(VID::LevelUpAni, VID::ChatView);
-        fw::AdsUtils::ShowInsert(AdType::Any);
+        // An ending's card comes last, above the menu: the story is over until it begins again.
+        if (vm && e.ending > 0) vm->OpenView(VID::EndingCard, VID::ChatView, fw::Args{e.ending});
+        else fw::AdsUtils::ShowInsert(AdType::Any);
         CloseView();
     }
 }

@@ -118,6 +118,8 @@ private:
     void SizeTalkFrame();
     void SetProgress(int lover, int allScore);
     LeftConfig leftConfigFor(const TalkList& line, const std::string& time) const;
+    // The words the line says to this player (its variant for what the player said, or its own).
+    std::string lineText(const TalkList& line) const;
     // Add a row to the message list; each returns the row's bubble when it is built at once.
     eng::Node* AddRoleBubble(const LeftConfig& cfg, bool buildNow = true);
     eng::Node* AddPlayerBubble(const RightConfig& cfg, bool buildNow = true);

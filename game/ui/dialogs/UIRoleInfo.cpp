@@ -14,6 +14,10 @@
 #include "game/config/VID.h"
 #include "game/datas/UserData.h"
 #include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
+#include "game/mgr/TextStrUtils.h"
+#include "framework/widgets/BaseButton.h"
+#include <any>
 #include "game/ui/messenger/MessengerUi.h"
 #include "game/ui/common/ViewClass.h"
 
@@ -38,6 +42,9 @@ const eng::FieldTable* UIRoleInfo::fields() const {
         {"detailContent", &UIRoleInfo::detailContent},
         {"headicon", &UIRoleInfo::headicon},
         {"headicon2", &UIRoleInfo::headicon2},
+        {"favour", &UIRoleInfo::favour},
+        {"talksAgain", &UIRoleInfo::talksAgain},
+        {"talksAgainBox", &UIRoleInfo::talksAgainBox},
     };
     return &table;
 }
@@ -63,11 +70,46 @@ void UIRoleInfo::onFirstShown() {
         msgui::setActive(showinfoBtn, false);
     }
     msgui::setActive(detailContent, r && r->IsShowInfo);
+    msgui::setText(favour.get(), TextStrUtils::Format(TextStrUtils::GetString(TextIds::favourLabel), {std::to_string(r ? r->Favour : 0)}));
+    eng::Weak<UIRoleInfo> self(this);
+    TemplateRows::load("messenger/TalkAgainButton", [self](const std::shared_ptr<eng::TemplateAsset>& t) {
+        UIRoleInfo* v = self.get();
+        if (!v || !t) return;
+        v->_talkButtons.set(t);
+        v->buildTalksAgain();
+    });
     msgui::onClick(btn_break.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickBreak));
     msgui::onClick(sendBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickSend));
     msgui::onClick(dianzanBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickLike));
     msgui::onClick(showinfoBtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickShowInfo));
     msgui::onClick(soundtalkbtn.get(), fw::Listener::bind(this, &UIRoleInfo::OnClickSound));
+}
+
+void UIRoleInfo::buildTalksAgain() {
+    UserData* u = msgui::user();
+    eng::Node* parent = talksAgain.get();
+    if (!u || !parent) return;
+    const std::vector<int> done = u->FinishedTalks(role_id);
+    msgui::setActive(talksAgainBox, !done.empty());
+    for (int talk : done) {
+        eng::Node* b = _talkButtons.make(parent);
+        if (!b) return;
+        msgui::setText(b->findChild("label"), TextStrUtils::Format(TextStrUtils::GetString(TextIds::talkNumber), {std::to_string(talk)}));
+        if (fw::BaseButton* button = msgui::button(b)) {
+            button->customData = talk;
+            button->AddEvent(fw::Listener::bind(this, &UIRoleInfo::OnClickTalkAgain));
+        }
+    }
+}
+
+void UIRoleInfo::OnClickTalkAgain(eng::Node* n) {
+    if (isClose) return;
+    auto* b = n ? n->getComponent<fw::BaseButton>() : nullptr;
+    const int* talk = b ? std::any_cast<int>(&b->customData) : nullptr;
+    if (!talk) return;
+    // An older talk opens only to be read: the chat moves nothing in it (UserData::OpenChat).
+    msgui::openView(static_cast<int>(VID::ChatView), static_cast<int>(VID::MainMenu), fw::Args{role_id, *talk});
+    CloseView();
 }
 
 void UIRoleInfo::OnClickBreak(eng::Node*) {

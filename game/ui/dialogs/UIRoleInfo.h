@@ -3,6 +3,7 @@
 // a voice greeting, a one-time like worth 3 gold and the way into the chat.
 #include "engine/core/Weak.h"
 #include "framework/views/IView.h"
+#include "game/ui/common/TemplateRows.h"
 
 namespace eng { class Node; }
 
@@ -13,7 +14,7 @@ public:
     static constexpr int kAlreadyLikedText = 35;
 
     eng::Weak<eng::Node> showinfoBtn, sendBtn, dianzanBtn, soundtalkbtn, btn_break, name_label, qinggonghao, detailContent,
-        headicon, headicon2;
+        headicon, headicon2, favour, talksAgain, talksAgainBox;
     int role_id = 0;
     bool _isPlaySound = false;
 
@@ -31,4 +32,10 @@ public:
     void OnClickLike(eng::Node*);
     void OnClickShowInfo(eng::Node*);
     void OnClickSound(eng::Node*);
+    // A finished talk's button: the talk opens to be read again.
+    void OnClickTalkAgain(eng::Node*);
+
+private:
+    void buildTalksAgain();
+    TemplateRows _talkButtons;
 };

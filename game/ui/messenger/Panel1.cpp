@@ -76,7 +76,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
     out.audio_id = line->audioid < 0 ? 0 : line->audioid;
     switch (role.State) {
     case RoleState::reply:
-        out.reply_label = line->talk;
+        out.reply_label = u->LineText(*line);
         // Reply 0 shows the role's line as well; only a later reply shows the player's words.
         if (r->Choose > 0 && r->Choose < static_cast<int>(line->choose_list.size()))
             out.reply_label = line->choose_list[static_cast<std::size_t>(r->Choose)].talk;
@@ -84,7 +84,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
         break;
     case RoleState::Wait_to_replay:
     case RoleState::STATE_WAIT:
-        out.reply_label = line->talk;
+        out.reply_label = u->LineText(*line);
         out.red_1 = 1;
         out.time_label = r->RoleTime;
         break;
@@ -93,7 +93,7 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
         out.skull_image = 1;
         break;
     default:  // STATE_END and anything unknown
-        out.reply_label = line->talk;
+        out.reply_label = u->LineText(*line);
         out.time_label = r->RoleTime;
         break;
     }
@@ -218,7 +218,7 @@ void Panel1::OnAddChatItem(const events::AddRole& e) {
     if (const TalkRecordData* r = u ? u->GetRoleLastTalk(roleId, role->CurTalkId) : nullptr) {
         DataMgr* data = msgui::data();
         if (const TalkList* line = data ? data->getRoleTalkByIndex(roleId, role->CurTalkId, r->Index) : nullptr)
-            cfg.reply_label = line->talk;
+            cfg.reply_label = u->LineText(*line);
         cfg.time_label = r->RoleTime;
     }
     cfg.red_1 = 1;
@@ -235,8 +235,9 @@ void Panel1::OnUpdateChatItem(const events::RoleTalkReply& e) {
     TalkConfig cfg;
     iconAndName(roleId, cfg);
     DataMgr* data = msgui::data();
-    if (const TalkList* line = data ? data->getRoleTalkByIndex(roleId, talkId, index) : nullptr) {
-        cfg.reply_label = line->talk;
+    UserData* u = msgui::user();
+    if (const TalkList* line = data && u ? data->getRoleTalkByIndex(roleId, talkId, index) : nullptr) {
+        cfg.reply_label = u->LineText(*line);
         cfg.audio_id = line->audioid < 0 ? 0 : line->audioid;
     }
     cfg.red_1 = 1;

@@ -21,6 +21,7 @@ const eng::FieldTable* Panel3::fields() const {
         {"btnGongYouQuan", &Panel3::btnGongYouQuan},
         {"btnLottery", &Panel3::btnLottery},
         {"btnCard", &Panel3::btnCard},
+        {"btnEndings", &Panel3::btnEndings},
         {"btnSetting", &Panel3::btnSetting},
         {"scrollview", &Panel3::scrollview},
         {"comLayout", &Panel3::comLayout},
@@ -38,6 +39,7 @@ void Panel3::onFirstShown() {
     msgui::onClick(btnLottery.get(), fw::Listener::bind(this, &Panel3::OnClickLottery));
     msgui::onClick(btnGongYouQuan.get(), fw::Listener::bind(this, &Panel3::OnClickCircle));
     msgui::onClick(btnCard.get(), fw::Listener::bind(this, &Panel3::OnClickCard));
+    msgui::onClick(btnEndings.get(), fw::Listener::bind(this, &Panel3::OnClickEndings));
     msgui::onClick(btnSetting.get(), fw::Listener::bind(this, &Panel3::OnClickSetting));
     OnRedTips();
     if (auto* bus = fw::ObserverMgr::Instance()) {
@@ -134,6 +136,9 @@ void Panel3::OnClickLottery(eng::Node*) {
 }
 
 void Panel3::OnClickCard(eng::Node*) { showPanel(true); }
+void Panel3::OnClickEndings(eng::Node*) {
+    msgui::openView(static_cast<int>(VID::EndingsView), static_cast<int>(VID::MainMenu));
+}
 void Panel3::OnClickSetting(eng::Node*) { ShowSetting(); }
 
 void Panel3::OnClickRow(eng::Node* row) {

@@ -14,7 +14,7 @@ public:
     static constexpr int kProfileTitle = 8;
     static constexpr int kCollectionTitle = 10;
 
-    eng::Weak<eng::Node> btnGongYouQuan, btnLottery, btnCard, btnSetting, scrollview, comLayout, title, item1, red,
+    eng::Weak<eng::Node> btnGongYouQuan, btnLottery, btnCard, btnEndings, btnSetting, scrollview, comLayout, title, item1, red,
         panel4, headIcon, levelName;
     std::string rowTemplate = "messenger/CollectionRow";
     bool isShowCollection = false;
@@ -31,6 +31,7 @@ public:
     void OnClickCircle(eng::Node*);
     void OnClickLottery(eng::Node*);
     void OnClickCard(eng::Node*);
+    void OnClickEndings(eng::Node*);
     void OnClickSetting(eng::Node*);
     void OnClickRow(eng::Node* row);
 

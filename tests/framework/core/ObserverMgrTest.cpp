@@ -193,7 +193,7 @@ TEST_F(ObserverMgrTest, EveryEventOfTheTableHasOnePayloadAndTheCoinEventsAreTheG
     std::apply([&](auto... p) { (payloadNames.insert(decltype(p)::eventName), ...); }, events::All{});
     int count = 0;
     const char* const* names = EventName::all(count);
-    EXPECT_EQ(count, 28);
+    EXPECT_EQ(count, 29);
     std::multiset<std::string> tableNames(names, names + count);
     EXPECT_EQ(payloadNames, tableNames) << "one payload struct per event name, no name twice";
 

@@ -14,7 +14,8 @@ TEST(RecordMapper, WritesMembersInDeclarationOrder) {
     const std::vector<std::string> expected = {"gold", "coinNum", "playerLevel", "IsFollowDouyin", "isGetSideBoard",
                                                "finishTaskList", "RoleList", "FriendArray", "recollList", "loginDate",
                                                "mapData", "signData", "friendData", "TrendsCircle", "ShangciAward",
-                                               "videoRewardMap", "isPlayStory", "rewardDuck", "rewardLion", "wheelPaid"};
+                                               "videoRewardMap", "isPlayStory", "rewardDuck", "rewardLion", "wheelPaid",
+                                               "choices", "endings"};
     EXPECT_EQ(keys, expected);
     // Map keys keep the order they were added in, not sorted.
     EXPECT_EQ(j["mapData"].begin().key(), "3");
