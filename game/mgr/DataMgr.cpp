@@ -98,8 +98,7 @@ void DataMgr::LoadJsons(std::function<void()> action) {
         {fw::CustomBundle::Jsons, "/TextString.json", [this, key](const std::string& t, std::string& r) {
              TextStringData s;
              if (!parseDataFile(t, s, r, key)) return false;
-             _textStringData = std::make_unique<TextStringData>(std::move(s));
-             TextStrUtils::tableLoaded();
+             setTexts(std::move(s));
              return true;
          }},
         {group, "/House.json", [this, key](const std::string& t, std::string& r) {
@@ -132,8 +131,7 @@ void DataMgr::LoadLanguageCfg(std::function<void()> action) {
 void DataMgr::setRecords(GameData main, TextStringData texts, MapTaskGameData house) {
     data = std::make_unique<GameData>(std::move(main));
     ++_dataGeneration;
-    _textStringData = std::make_unique<TextStringData>(std::move(texts));
-    TextStrUtils::tableLoaded();
+    setTexts(std::move(texts));
     _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(house));
     _state = LoadState::Loaded;
     _error.clear();
@@ -186,9 +184,18 @@ int DataMgr::getRoleCurTalkNextIndex(int role_id, int talk_id, int index, int ch
     return g;
 }
 
+void DataMgr::setTexts(TextStringData texts) {
+    _textStringData = std::make_unique<TextStringData>(std::move(texts));
+    _textRow.clear();
+    for (std::size_t i = 0; i < _textStringData->TextString.size(); ++i)
+        _textRow.emplace(_textStringData->TextString[i].id, i);  // the first row of an id wins
+    TextStrUtils::tableLoaded();
+}
+
 const TextString* DataMgr::GetTextString(int id) const {
-    if (!_textStringData || id <= 0 || id > static_cast<int>(_textStringData->TextString.size())) return nullptr;
-    return &_textStringData->TextString[static_cast<std::size_t>(id - 1)];
+    if (!_textStringData) return nullptr;
+    const auto row = _textRow.find(id);
+    return row == _textRow.end() ? nullptr : &_textStringData->TextString[row->second];
 }
 
 std::vector<MapTaskData>* DataMgr::GetMapTaskData() {

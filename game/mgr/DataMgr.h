@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "framework/core/AllSceneSingletonVisible.h"
@@ -69,7 +70,9 @@ private:
     void runSteps(const std::vector<Step>& steps, std::function<void()> action);
     void fail(const std::string& address, const std::string& reason);
 
+    void setTexts(TextStringData texts);
     std::unique_ptr<TextStringData> _textStringData;
+    std::unordered_map<int, std::size_t> _textRow;  // a text's id to its row: ids may leave gaps
     std::unique_ptr<MapTaskGameData> _mapTaskGameData;
     LoadState _state = LoadState::NotLoaded;
     std::string _error;

@@ -18,7 +18,8 @@ TEST(PalaceLint, BrokenFixtureFailsWithOneLinePerProblem) {
     std::string out;
     ASSERT_EQ(runLint(std::string(PALACE_SOURCE_DIR) + "/tests/tools/fixtures/broken", out), 1) << out;
     const char* expected[] = {
-        "TextString.json: TextString[1]: id 3 should be 2 (ids 1..N without gaps)",
+        "TextString.json: text 3: a second row with this id",
+        "TextString.json: TextString[3]: id 2 after 3 (ids go up, gaps allowed)",
         "TextString.json: text 21: missing; used by a screen",
         "TitleDefinition.json: TitleObjects[1]: nameID 99 is not a text id",
         "PavilionDefinition.json: map 2: a map for sale needs a price",

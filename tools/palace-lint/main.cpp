@@ -180,17 +180,20 @@ int main(int argc, char** argv) {
     TextStringData texts;
     std::set<int> textIds;
     if (load(content / "TextString.json", texts)) {
+        int previous = 0;
         for (std::size_t i = 0; i < texts.TextString.size(); ++i) {
             const auto& t = texts.TextString[i];
-            textIds.insert(t.id);
-            if (t.id != static_cast<int>(i) + 1)
+            if (!textIds.insert(t.id).second)
+                report("TextString.json", "text " + std::to_string(t.id), "a second row with this id");
+            else if (t.id <= previous)
                 report("TextString.json", "TextString[" + std::to_string(i) + "]",
-                       "id " + std::to_string(t.id) + " should be " + std::to_string(i + 1) + " (ids 1..N without gaps)");
+                       "id " + std::to_string(t.id) + " after " + std::to_string(previous) + " (ids go up, gaps allowed)");
+            if (t.id < 1) report("TextString.json", "TextString[" + std::to_string(i) + "]", "id " + std::to_string(t.id) + " below 1");
+            previous = std::max(previous, t.id);
             if (t.zh.empty()) report("TextString.json", "text " + std::to_string(t.id), "empty text");
         }
         auto need = [&](int id, const std::string& who) {
-            if (id < 1 || id > static_cast<int>(texts.TextString.size()))
-                report("TextString.json", "text " + std::to_string(id), "missing; used by " + who);
+            if (!textIds.count(id)) report("TextString.json", "text " + std::to_string(id), "missing; used by " + who);
         };
         for (int id : TextIds::used) need(id, "a screen");
         for (int id : TextIds::alsoUsed) need(id, "a screen");

@@ -15,7 +15,7 @@ const char* kMain = R"({"RoleCfgData":[
      {"talk":"a","choose_list":[{"talk":"x","score":1,"go_to":0},{"talk":"y","score":1,"go_to":9},{"talk":"z","go_to":2}]},
      {"talk":"b"},{"talk":"c"},{"talk":"d"},{"talk":"e"}],
      "friend_talk_list":[{"id":7,"talk":"post"}]}]}]})";
-const char* kTexts = R"({"TextString":[{"id":1,"zh":"简一","fz":"繁一"},{"id":2,"zh":"简二","fz":"繁二"}]})";
+const char* kTexts = R"({"TextString":[{"id":1,"zh":"简一","fz":"繁一"},{"id":2,"zh":"简二","fz":"繁二"},{"id":5,"zh":"简五","fz":"繁五"}]})";
 const char* kHouse = R"({"MapTaskData":[{"id":1,"kind":2,"nodename":"t1","imgName":["x"]},{"id":2,"kind":2,"imgName":["t1"]}]})";
 
 class DataMgrQueries : public DataFixture {
@@ -67,7 +67,8 @@ TEST_F(DataMgrQueries, TextsTasksAndHouseUnlock) {
     fw::LanguageUtils::currentLan = "zh-Hant";
     EXPECT_EQ(TextStrUtils::GetString(2), "繁二");
     EXPECT_EQ(TextStrUtils::GetString(0), "");
-    EXPECT_EQ(TextStrUtils::GetString(3), "");
+    EXPECT_EQ(TextStrUtils::GetString(3), "") << "ids may leave gaps";
+    EXPECT_EQ(TextStrUtils::GetString(5), "繁五") << "a text is found by its id, not its row";
 
     EXPECT_EQ(dm->GetTaskDataByName("t1")->id, 1) << "the earlier task wins";
     EXPECT_EQ(dm->GetTaskData(2)->imgName.at(0), "t1");
