@@ -49,11 +49,12 @@ TEST(TemplateTextIds, EveryShownTextComesFromTheTable) {
     ASSERT_GE(ids.size(), 40u);
 
     std::ifstream tableFile(fs::path(PALACE_SOURCE_DIR) / "content/data/TextString.json");
-    const auto count = static_cast<int>(Json::parse(tableFile)["TextString"].size());
+    std::set<int> inTable;
+    for (const auto& row : Json::parse(tableFile)["TextString"]) inTable.insert(row["id"].get<int>());
     std::set<int> listed(std::begin(TextIds::used), std::end(TextIds::used));
     listed.insert(std::begin(TextIds::alsoUsed), std::end(TextIds::alsoUsed));
     for (int id : ids) {
-        EXPECT_TRUE(id >= 1 && id <= count) << "text id " << id << " is not in the table";
+        EXPECT_TRUE(inTable.count(id)) << "text id " << id << " is not in the table";
         EXPECT_TRUE(listed.count(id)) << "text id " << id << " is named by a template but not listed in TextIds.h";
     }
 }
