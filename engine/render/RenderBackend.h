@@ -3,6 +3,12 @@
 // headless software frame (an RGBA surface, no display needed). It maps design units to pixels
 // (x * s, H - y * s), keeps Screen::size equal to the drawable size, draws the world's draw list
 // once per frame and can read back or save the frame.
+//
+// A frame is first written down (every draw call, in pixels, with its texture and clip) and only
+// then handed to SDL. A window keeps its picture on a canvas of its own and draws again only the
+// box around the draws that changed since the frame it shows, then shows the canvas; a frame
+// the same as the shown one draws and presents nothing, so a still screen costs no drawing. A
+// window event (exposed, resized, restored) or invalidate() makes the next frame draw whole.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +19,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -55,8 +62,14 @@ public:
 
     // Re-reads the drawable size (window resized) into Screen::size; true when it changed.
     bool syncScreenSize();
-    // Clears, draws every canvas of the world and, with a window, presents.
+    // Clears, draws every canvas of the world and, with a window, presents; a window skips both
+    // when the frame is the one it already shows.
     void renderFrame();
+    // The next renderFrame draws even when nothing changed.
+    void invalidate() { _stale = true; }
+    // Frames renderFrame has drawn and those it skipped as unchanged, since the backend was made.
+    long framesDrawn() const { return _framesDrawn; }
+    long framesSkipped() const { return _framesSkipped; }
     // Clears and draws the world without presenting.
     void drawFrame();
     // The current frame, rows top to bottom. A window's back buffer is undefined after it is
@@ -76,10 +89,21 @@ public:
     // The scale for the world as it stands: screen width over the root canvas width.
     void updateScale();
 
+    struct Frame;  // a frame written down (RenderBackend.cpp)
+
 private:
-    struct PixelRect { int x0, y0, x1, y1; };
-    RenderBackend() = default;
+    struct PixelRect {
+        int x0, y0, x1, y1;
+        bool operator==(const PixelRect&) const = default;
+    };
+    RenderBackend();
     void applyClip();
+    // Writes the world's frame down into _recorded, drawing nothing yet.
+    void recordFrame();
+    // Clears and draws a frame written down, or only the part of it inside `area`.
+    void drawRecorded(const Frame& frame, const PixelRect* area = nullptr);
+    // The window's own canvas at the drawable size; false when it is new (or cannot be had).
+    bool ensureCanvas();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -90,6 +114,11 @@ private:
     std::vector<PixelRect> _clips;
     bool _clipEmpty = false;  // the current clip covers no pixel: draws are skipped
     AliveToken _alive = std::make_shared<char>(0);
+    std::unique_ptr<Frame> _recorded, _shown;  // this frame; the one the window shows
+    SDL_Texture* _canvas = nullptr;            // what the window shows, kept between frames
+    int _canvasW = 0, _canvasH = 0;
+    bool _stale = true;
+    long _framesDrawn = 0, _framesSkipped = 0;
 };
 
 }  // namespace eng

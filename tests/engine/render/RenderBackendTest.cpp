@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Canvas.h"
@@ -272,6 +273,57 @@ TEST(RenderWindow, OpensPortraitWindowOnTheDummyDriver) {
     const Pixels p = w->readPixels();  // drawn again: the presented buffer is gone
     ASSERT_EQ(p.width, 450);
     EXPECT_TRUE(near(at(p, 225, 400), kRed));
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
+// A window draws a frame only when something on it changed: a still screen is neither drawn
+// nor shown again, while any change (a colour, a place, a new label texture, a window event)
+// is drawn in the very frame it happens.
+TEST(RenderWindow, DrawsOnlyFramesThatChanged) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    Node* n = Node::create("box", root);
+    n->setAnchors({0, 0}, {0, 0});
+    n->sizeDelta = {100, 100};
+    n->anchoredPosition = {200, 200};
+    auto* img = n->addComponent<Image>();
+    img->color = {1, 0, 0, 1};
+    Text* label = Node::create("label", root)->addComponent<Text>();
+    label->node()->sizeDelta = {300, 60};
+    label->text = "宫";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"still nothing", [] {}, false},
+        {"a colour", [&] { img->color = {0, 1, 0, 1}; }, true},
+        {"a place", [&] { n->anchoredPosition.x += 1; }, true},
+        {"the same place again", [] {}, false},
+        {"a label's text", [&] { label->text = "殿"; }, true},
+        {"a window event", [&] { w->invalidate(); }, true},
+        {"hidden by a zero alpha", [&] { img->color.a = 0; }, true},
+        {"still hidden", [] {}, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        const long before = w->framesDrawn();
+        w->renderFrame();
+        EXPECT_EQ(w->framesDrawn() - before, s.drawn ? 1 : 0) << s.what;
+    }
+    EXPECT_EQ(w->framesSkipped(), 4);
     w.reset();
     World::get().clear();
     Screen::size = saved;
