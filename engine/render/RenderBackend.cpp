@@ -39,10 +39,27 @@ const Color kPaper = Color::fromHex(0xF5EBD7);
 
 std::uint64_t nextTextureSerial = 1;
 
-// A window event after which the window's pixels may be gone or of another size.
-int markStale(void* backend, SDL_Event* e) {
-    if (e->type == SDL_WINDOWEVENT || e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET)
-        static_cast<RenderBackend*>(backend)->invalidate();
+double nowSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+bool isInput(Uint32 type) {
+    switch (type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+        case SDL_CONTROLLERAXISMOTION: case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP:
+        case SDL_JOYAXISMOTION: case SDL_JOYBUTTONDOWN: case SDL_JOYBUTTONUP: case SDL_JOYHATMOTION:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Window events after which the window's pixels may be gone or of another size; the player's
+// input, which sets the pace.
+int watchEvents(void* backend, SDL_Event* e) {
+    auto* b = static_cast<RenderBackend*>(backend);
+    if (e->type == SDL_WINDOWEVENT || e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) b->invalidate();
+    else if (isInput(e->type)) b->noteInput();
     return 0;
 }
 
@@ -152,7 +169,7 @@ std::unique_ptr<RenderBackend> RenderBackend::createWindow(const std::string& ti
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(b->_renderer, SDL_BLENDMODE_BLEND);
-    SDL_AddEventWatch(markStale, b.get());
+    SDL_AddEventWatch(watchEvents, b.get());
     b->syncScreenSize();
     return b;
 }
@@ -173,7 +190,7 @@ void RenderBackend::uninstall() {
 RenderBackend* RenderBackend::installed() { return installedBackend().get(); }
 
 RenderBackend::~RenderBackend() {
-    if (_window) SDL_DelEventWatch(markStale, this);
+    if (_window) SDL_DelEventWatch(watchEvents, this);
     if (_canvas) SDL_DestroyTexture(_canvas);
     _alive.reset();  // textures still held by sprites and labels stop touching SDL
     if (_renderer) SDL_DestroyRenderer(_renderer);
@@ -233,6 +250,11 @@ void RenderBackend::renderFrame() {
             return;
         }
     }
+    const double now = nowSeconds();
+    if (comparable && _idleFps > 0 && now - _lastInput > kIdleAfterSeconds && now - _lastDrawn < 0.9 / _idleFps) {
+        ++_framesSkipped;  // left for a later frame, which draws against the same shown one
+        return;
+    }
     if (!comparable || !canvasKept) damage = {0, 0, _width, _height};
     if (_canvas) {
         SDL_SetRenderTarget(_renderer, _canvas);
@@ -246,8 +268,11 @@ void RenderBackend::renderFrame() {
     SDL_RenderPresent(_renderer);
     std::swap(_recorded, _shown);
     _stale = false;
+    _lastDrawn = now;
     ++_framesDrawn;
 }
+
+void RenderBackend::noteInput() { _lastInput = nowSeconds(); }
 
 bool RenderBackend::ensureCanvas() {
     if (_canvas && _canvasW == _width && _canvasH == _height) return true;

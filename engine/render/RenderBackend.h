@@ -67,6 +67,14 @@ public:
     void renderFrame();
     // The next renderFrame draws even when nothing changed.
     void invalidate() { _stale = true; }
+    // While the player has not touched anything (mouse, keys, touch, pad) for kIdleAfterSeconds,
+    // a window draws at most this many frames a second (0: every changed frame): what moves
+    // on its own then (a figure breathing, a clock) needs no more, and a changed frame left out
+    // is drawn with the next one. Any input, or a window event, draws at once.
+    static constexpr double kIdleAfterSeconds = 1.0;
+    void setIdleFrameRate(int framesPerSecond) { _idleFps = framesPerSecond; }
+    // The player's last input as the window saw it (seconds on SDL's performance counter).
+    void noteInput();
     // Frames renderFrame has drawn and those it skipped as unchanged, since the backend was made.
     long framesDrawn() const { return _framesDrawn; }
     long framesSkipped() const { return _framesSkipped; }
@@ -118,6 +126,8 @@ private:
     SDL_Texture* _canvas = nullptr;            // what the window shows, kept between frames
     int _canvasW = 0, _canvasH = 0;
     bool _stale = true;
+    int _idleFps = 30;
+    double _lastInput = -1e9, _lastDrawn = -1e9;
     long _framesDrawn = 0, _framesSkipped = 0;
 };
 

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -287,6 +290,7 @@ TEST(RenderWindow, DrawsOnlyFramesThatChanged) {
     const Vec2 saved = Screen::size;
     auto w = RenderBackend::createWindow("宫廷");
     ASSERT_TRUE(w);
+    w->setIdleFrameRate(0);  // every changed frame, as while the player plays
     Node* root = Node::create("UIRoot");
     root->addComponent<Canvas>();
     root->addComponent<CanvasScaler>();
@@ -324,6 +328,46 @@ TEST(RenderWindow, DrawsOnlyFramesThatChanged) {
         EXPECT_EQ(w->framesDrawn() - before, s.drawn ? 1 : 0) << s.what;
     }
     EXPECT_EQ(w->framesSkipped(), 4);
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
+// Left alone, a window draws what moves on its own at the idle pace; a changed frame it leaves
+// out is drawn later all the same, and the player's input brings every frame back.
+TEST(RenderWindow, DrawsAtTheIdlePaceUntilThePlayerTouchesIt) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    w->setIdleFrameRate(10);
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    Node* n = Node::create("box", root);
+    n->stretchToParent();
+    auto* img = n->addComponent<Image>();
+    img->color = {1, 0, 0, 1};
+    w->renderFrame();
+    ASSERT_EQ(w->framesDrawn(), 1);
+
+    img->color = {0, 1, 0, 1};
+    w->renderFrame();
+    EXPECT_EQ(w->framesDrawn(), 1) << "a change within a tenth of a second of the last frame waits";
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    w->renderFrame();
+    EXPECT_EQ(w->framesDrawn(), 2) << "and is drawn when its turn comes, with nothing else changed";
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < 3; ++i) {
+        img->color.r = 0.1f * static_cast<float>(i + 1);
+        w->renderFrame();
+    }
+    EXPECT_EQ(w->framesDrawn(), 5) << "after input, every changed frame";
     w.reset();
     World::get().clear();
     Screen::size = saved;
