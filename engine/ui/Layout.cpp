@@ -22,6 +22,67 @@ struct Entry {
     int rank;
 };
 
+long g_passesRun = 0, g_passesSkipped = 0;
+
+// What layoutSizes and skippedByLayout read on a node, and the rect the pass may write.
+void noteNode(LayoutNote& note, const Node* n) {
+    note.add(n);
+    note.add(n->activeSelf());
+    note.add(n->destroyRequested());
+    note.add(n->anchorMin);
+    note.add(n->anchorMax);
+    note.add(n->anchoredPosition);
+    note.add(n->sizeDelta);
+    note.add(n->pivot);
+    for (auto& c : n->components()) {
+        note.add(c.get());
+        note.add(c->enabled());
+        if (!c->enabled()) continue;
+        if (auto* le = componentCast<const LayoutElement>(c.get())) {
+            note.add(le->ignoreLayout);
+            note.add(le->minWidth);
+            note.add(le->minHeight);
+            note.add(le->preferredWidth);
+            note.add(le->preferredHeight);
+            note.add(le->flexibleWidth);
+            note.add(le->flexibleHeight);
+        } else if (componentCast<const LayoutDriver>(c.get())) {
+            // A group's sizes come from its own children, noted with it.
+        } else if (auto p = c->preferredSize()) {
+            note.add(*p);
+        } else {
+            note.add(-1.0f);
+        }
+    }
+}
+
+// Everything a whole pass reads and writes.
+void noteWorld(LayoutNote& note) {
+    note.clear();
+    for (LayoutDriver* d : drivers()) {
+        note.add(d);
+        Node* n = d->node();
+        const bool on = n && d->isActiveAndEnabled();
+        note.add(on);
+        if (!on) continue;
+        int depth = 0;
+        for (const Node* p = n->parent(); p; p = p->parent()) ++depth;
+        note.add(depth);
+        note.add(n->size());  // follows the parents' rects up to the screen
+        noteNode(note, n);
+        d->noteSettings(note);
+        if (!d->placesChildren()) continue;
+        note.add(n->childCount());
+        for (int i = 0; i < n->childCount(); ++i) noteNode(note, n->child(i));
+    }
+}
+
+LayoutNote& lastNote() {
+    static auto* n = new LayoutNote();
+    return *n;
+}
+bool g_settled = false;  // the last whole pass changed nothing it reads or writes
+
 void run(const Node* root) {
     std::vector<Entry> list;  // this pass's own: a pass never shares its list with another
     for (LayoutDriver* d : drivers()) {
@@ -55,7 +116,21 @@ LayoutDriver::~LayoutDriver() {
     }
 }
 
-void runLayout() { run(nullptr); }
+void runLayout() {
+    static LayoutNote now;
+    noteWorld(now);
+    if (g_settled && now == lastNote()) {
+        ++g_passesSkipped;
+        return;
+    }
+    run(nullptr);
+    ++g_passesRun;
+    noteWorld(lastNote());
+    g_settled = now == lastNote();
+}
+
+long layoutPassesRun() { return g_passesRun; }
+long layoutPassesSkipped() { return g_passesSkipped; }
 
 void rebuildLayout(Node* root) {
     if (root) run(root);
