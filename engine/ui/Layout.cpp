@@ -1,6 +1,7 @@
 #include "engine/ui/Layout.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,6 +25,31 @@ struct Entry {
 
 long g_passesRun = 0, g_passesSkipped = 0;
 
+// What a component is to the layout, asked once per class (the note asks it of every component
+// under a group, every frame).
+enum class Role : unsigned char { Element, Driver, Offers };
+Role roleOf(const Component* c) {
+    struct Slot {
+        const std::type_info* type = nullptr;
+        Role role = Role::Offers;
+    };
+    static constexpr std::size_t kSlots = 256;
+    static Slot slots[kSlots];
+    const std::type_info* type = &typeid(*c);
+    std::size_t i = static_cast<std::size_t>((reinterpret_cast<std::uintptr_t>(type) * 0x9E3779B97F4A7C15ull) >> 40) & (kSlots - 1);
+    for (std::size_t probes = 0; probes < kSlots; ++probes, i = (i + 1) & (kSlots - 1)) {
+        if (slots[i].type == type) return slots[i].role;
+        if (!slots[i].type) {
+            slots[i].type = type;
+            slots[i].role = dynamic_cast<const LayoutElement*>(c)  ? Role::Element
+                            : dynamic_cast<const LayoutDriver*>(c) ? Role::Driver
+                                                                   : Role::Offers;
+            return slots[i].role;
+        }
+    }
+    return dynamic_cast<const LayoutElement*>(c) ? Role::Element : dynamic_cast<const LayoutDriver*>(c) ? Role::Driver : Role::Offers;
+}
+
 // What layoutSizes and skippedByLayout read on a node, and the rect the pass may write.
 void noteNode(LayoutNote& note, const Node* n) {
     note.add(n);
@@ -38,7 +64,9 @@ void noteNode(LayoutNote& note, const Node* n) {
         note.add(c.get());
         note.add(c->enabled());
         if (!c->enabled()) continue;
-        if (auto* le = componentCast<const LayoutElement>(c.get())) {
+        const Role role = roleOf(c.get());
+        if (role == Role::Element) {
+            const auto* le = static_cast<const LayoutElement*>(c.get());
             note.add(le->ignoreLayout);
             note.add(le->minWidth);
             note.add(le->minHeight);
@@ -46,7 +74,7 @@ void noteNode(LayoutNote& note, const Node* n) {
             note.add(le->preferredHeight);
             note.add(le->flexibleWidth);
             note.add(le->flexibleHeight);
-        } else if (componentCast<const LayoutDriver>(c.get())) {
+        } else if (role == Role::Driver) {
             // A group's sizes come from its own children, noted with it.
         } else if (auto p = c->preferredSize()) {
             note.add(*p);
