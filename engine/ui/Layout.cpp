@@ -50,14 +50,16 @@ Role roleOf(const Component* c) {
     return dynamic_cast<const LayoutElement*>(c) ? Role::Element : dynamic_cast<const LayoutDriver*>(c) ? Role::Driver : Role::Offers;
 }
 
-// What layoutSizes and skippedByLayout read on a node, and the rect the pass may write.
-void noteNode(LayoutNote& note, const Node* n) {
+// What layoutSizes and skippedByLayout read on a node, and the rect the pass may write. A
+// node's place is written only by a group above it (noted with that group's children): a
+// driver's own place (a scrolled list's content) is left out, so that scrolling lays out nothing.
+void noteNode(LayoutNote& note, const Node* n, bool place) {
     note.add(n);
     note.add(n->activeSelf());
     note.add(n->destroyRequested());
     note.add(n->anchorMin);
     note.add(n->anchorMax);
-    note.add(n->anchoredPosition);
+    if (place) note.add(n->anchoredPosition);
     note.add(n->sizeDelta);
     note.add(n->pivot);
     for (auto& c : n->components()) {
@@ -97,11 +99,11 @@ void noteWorld(LayoutNote& note) {
         for (const Node* p = n->parent(); p; p = p->parent()) ++depth;
         note.add(depth);
         note.add(n->size());  // follows the parents' rects up to the screen
-        noteNode(note, n);
+        noteNode(note, n, false);
         d->noteSettings(note);
         if (!d->placesChildren()) continue;
         note.add(n->childCount());
-        for (int i = 0; i < n->childCount(); ++i) noteNode(note, n->child(i));
+        for (int i = 0; i < n->childCount(); ++i) noteNode(note, n->child(i), true);
     }
 }
 

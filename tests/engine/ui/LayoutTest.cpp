@@ -311,6 +311,14 @@ TEST_F(LayoutTest, StillLayoutIsNotLaidOutAgainAndEveryChangeIs) {
         runLayout();
         EXPECT_EQ(layoutPassesRun(), settled) << c.what << ": laid out again with nothing changed";
     }
+
+    // Scrolling moves the list as a whole: nothing inside it needs laying out again.
+    const long run = layoutPassesRun();
+    const Placed before = placed(rows[1]);
+    list->anchoredPosition.y += 120;
+    runLayout();
+    EXPECT_EQ(layoutPassesRun(), run) << "a moved list was laid out again";
+    EXPECT_FLOAT_EQ(placed(rows[1]).top, before.top);
 }
 
 TEST_F(LayoutTest, NestedGroupsReportTheirSizesUpwards) {
