@@ -354,6 +354,10 @@ void RenderBackend::drawRecorded(const Frame& f, const PixelRect* area) {
 
 Pixels RenderBackend::readPixels() {
     if (_window) drawFrame();
+    return readShownPixels();
+}
+
+Pixels RenderBackend::readShownPixels() {
     Pixels p;
     p.width = _width;
     p.height = _height;

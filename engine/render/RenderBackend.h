@@ -83,6 +83,10 @@ public:
     // The current frame, rows top to bottom. A window's back buffer is undefined after it is
     // presented, so with a window the world is drawn again first.
     Pixels readPixels();
+    // What the window was last given, as it stands in its back buffer, without drawing again:
+    // meaningful only where presenting keeps the buffer (SDL's software window, which tests use
+    // to compare a frame drawn in part with the same frame drawn whole).
+    Pixels readShownPixels();
     bool saveScreenshot(const std::string& path);
 
     // Renderer.

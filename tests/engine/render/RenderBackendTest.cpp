@@ -373,4 +373,53 @@ TEST(RenderWindow, DrawsAtTheIdlePaceUntilThePlayerTouchesIt) {
     Screen::size = saved;
 }
 
+// A frame drawn in part (only the box around what changed) shows the same pixels as the frame
+// drawn whole: where a box was and where it went, under and over other pictures, inside a mask.
+TEST(RenderWindow, FrameDrawnInPartEqualsTheFrameDrawnWhole) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    w->setIdleFrameRate(0);
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    auto box = [](Node* parent, Rect r, Color c) {
+        Node* n = Node::create("box", parent);
+        n->setAnchors({0, 0}, {0, 0});
+        n->pivot = {0, 0};
+        n->anchoredPosition = {r.x, r.y};
+        n->sizeDelta = {r.w, r.h};
+        n->addComponent<Image>()->color = c;
+        return n;
+    };
+    box(root, {0, 0, 750, 1334}, {0.2f, 0.3f, 0.9f, 1});
+    Node* mover = box(root, {100, 100, 120, 80}, {1, 0, 0, 0.6f});
+    Node* mask = box(root, {300, 600, 200, 200}, {0, 1, 0, 0.5f});
+    mask->addComponent<RectMask>();
+    Node* inMask = box(mask, {150, 150, 100, 100}, {1, 1, 0, 1});
+    box(root, {80, 120, 300, 30}, {0, 0, 0, 0.5f});  // over the mover
+    w->renderFrame();
+    const std::function<void()> steps[] = {
+        [&] { mover->anchoredPosition += Vec2{37, 23}; },
+        [&] { mover->getComponent<Image>()->color = {0, 0, 1, 0.8f}; },
+        [&] { inMask->anchoredPosition.x -= 90; },
+        [&] { mover->setActive(false); },
+    };
+    for (const auto& step : steps) {
+        step();
+        const long drawn = w->framesDrawn();
+        w->renderFrame();
+        ASSERT_EQ(w->framesDrawn(), drawn + 1);
+        const Pixels part = w->readShownPixels();
+        const Pixels whole = w->readPixels();
+        ASSERT_EQ(part.rgba.size(), whole.rgba.size());
+        EXPECT_TRUE(part.rgba == whole.rgba);
+    }
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
 }  // namespace
