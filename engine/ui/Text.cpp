@@ -91,7 +91,12 @@ int Text::lineCount() const {
 
 std::optional<Vec2> Text::preferredSize() const {
     const float w = wrap && node() ? node()->size().x : 0;
-    return Vec2{preferredWidth(), preferredHeightForWidth(w)};
+    const SizeKey key{text.version(), font.version(), fontSize, lineSpacing, w, wrap};
+    if (!(key == _sizeKey)) {
+        _size = Vec2{preferredWidth(), preferredHeightForWidth(w)};
+        _sizeKey = key;
+    }
+    return _size;
 }
 
 void Text::draw(Renderer& r, const Affine& world, float alpha) {

@@ -112,6 +112,15 @@ private:
     float unitsPerRefPixel(int& refPixels) const;
 
     mutable LayoutCache _layouts[2];  // the unwrapped lines and those at the last width asked
+    // The last preferred size and what it was worked out from (the layout asks every frame).
+    struct SizeKey {
+        std::uint64_t text = 0, font = 0;
+        float fontSize = 0, lineSpacing = 0, width = -1;
+        bool wrap = false;
+        bool operator==(const SizeKey&) const = default;
+    };
+    mutable SizeKey _sizeKey;
+    mutable Vec2 _size;
     TextureKey _texKey;
     std::shared_ptr<Texture> _texture;
     int _texW = 0, _texH = 0;
