@@ -1,5 +1,6 @@
-// Opening the palace circle on a long record: from the request to the feed built and laid out,
-// with 2,000 and 20,000 posts (the feed builds only the posts near the screen).
+// The palace circle on a long record: opening it (from the request to the feed built and laid
+// out) with 2,000 and 20,000 posts, and one frame of the open, still feed with 3, 19 and 200
+// posts (the feed builds only the posts near the screen).
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -104,5 +105,26 @@ void BM_OpenCircle(benchmark::State& state) {
     state.counters["resident MiB"] = residentMiB();
 }
 BENCHMARK(BM_OpenCircle)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One frame (updates, tweens, layout; headless, nothing drawn) of the open feed once it has
+// settled: nobody touches it, so nothing on it changes.
+void BM_CircleFrame(benchmark::State& state) {
+    CircleWorld world(static_cast<int>(state.range(0)));
+    auto* vm = fw::ViewMgr::Instance();
+    vm->OpenView(VID::PalaceCircle, VID::UINone, fw::Args{});
+    PalaceCircle* v = nullptr;
+    for (int i = 0; i < 100 && !(v && v->rows().rowCount() > 0); ++i) {
+        eng::Engine::frame(1.0f / 60);
+        v = dynamic_cast<PalaceCircle*>(vm->openView(static_cast<int>(VID::PalaceCircle)));
+    }
+    if (!v || v->rows().rowCount() == 0) {
+        state.SkipWithError("the circle did not open");
+        return;
+    }
+    for (int i = 0; i < 120; ++i) eng::Engine::frame(1.0f / 60);
+    for (auto _ : state) eng::Engine::frame(1.0f / 60);
+    state.counters["posts built"] = v->rows().endBuilt() - v->rows().firstBuilt();
+}
+BENCHMARK(BM_CircleFrame)->Arg(3)->Arg(19)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,7 @@
-// Cost of the per-frame passes this engine runs over a UI of about 2,000 nodes: the layout pass,
-// the draw list (also used by every pointer hit test), a hit test and the component update.
+// Cost of the per-frame passes this engine runs over a UI of about 2,000 nodes: the layout (of
+// the still UI, where the pass is left out once settled, and with one change a frame, where it
+// runs whole), the draw list (also used by every pointer hit test), a hit test and the component
+// update.
 #include <benchmark/benchmark.h>
 
 #include "engine/core/Canvas.h"
@@ -56,8 +58,22 @@ void buildUi() {
 void BM_RunLayout(benchmark::State& state) {
     buildUi();
     for (auto _ : state) runLayout();
+    state.counters["passes run"] = static_cast<double>(layoutPassesRun());
 }
 BENCHMARK(BM_RunLayout)->Unit(benchmark::kMicrosecond);
+
+// The first list's spacing changes every frame: the whole pass runs each time.
+void BM_RunLayoutAfterAChange(benchmark::State& state) {
+    buildUi();
+    auto* g = World::get().roots().front()->child(0)->child(0)->getComponent<VerticalLayoutGroup>();
+    const long before = layoutPassesRun();
+    for (auto _ : state) {
+        g->spacing = g->spacing == 4 ? 5 : 4;
+        runLayout();
+    }
+    state.counters["passes run per frame"] = static_cast<double>(layoutPassesRun() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_RunLayoutAfterAChange)->Unit(benchmark::kMicrosecond);
 
 void BM_BuildDrawList(benchmark::State& state) {
     buildUi();

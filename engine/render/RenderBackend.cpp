@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Canvas.h"
 #include "engine/core/Component.h"
@@ -24,6 +25,9 @@ class SdlTexture : public Texture {
 public:
     SDL_Texture* handle = nullptr;
     std::weak_ptr<char> owner;
+    // Unique per texture made: a frame written down names its textures by it, so a texture made
+    // where a freed one lay is not taken for it.
+    std::uint64_t serial = 0;
     ~SdlTexture() override {
         if (handle && !owner.expired()) SDL_DestroyTexture(handle);
     }
@@ -32,6 +36,32 @@ public:
 std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
 const Color kPaper = Color::fromHex(0xF5EBD7);
+
+std::uint64_t nextTextureSerial = 1;
+
+double nowSeconds() { return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency()); }
+
+bool isInput(Uint32 type) {
+    switch (type) {
+        case SDL_KEYDOWN: case SDL_KEYUP: case SDL_TEXTINPUT: case SDL_TEXTEDITING:
+        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
+        case SDL_CONTROLLERAXISMOTION: case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP:
+        case SDL_JOYAXISMOTION: case SDL_JOYBUTTONDOWN: case SDL_JOYBUTTONUP: case SDL_JOYHATMOTION:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Window events after which the window's pixels may be gone or of another size; the player's
+// input, which sets the pace.
+int watchEvents(void* backend, SDL_Event* e) {
+    auto* b = static_cast<RenderBackend*>(backend);
+    if (e->type == SDL_WINDOWEVENT || e->type == SDL_RENDER_TARGETS_RESET || e->type == SDL_RENDER_DEVICE_RESET) b->invalidate();
+    else if (isInput(e->type)) b->noteInput();
+    return 0;
+}
 
 std::unique_ptr<RenderBackend>& installedBackend() {
     static std::unique_ptr<RenderBackend> b;
@@ -53,6 +83,44 @@ RenderBackend* install(std::unique_ptr<RenderBackend> b) {
 }
 
 }  // namespace
+
+struct RenderBackend::Frame {
+    struct Draw {
+        SDL_Texture* handle = nullptr;
+        std::uint64_t texture = 0;  // serial; 0: filled with vertex colours
+        PixelRect clip{};
+        bool clipped = false;
+        PixelRect bounds{};  // the pixels it may touch (its vertices' box, inside its clip)
+        int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+    };
+    int width = 0, height = 0;
+    std::vector<Draw> draws;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void clear() {
+        draws.clear();
+        vertices.clear();
+        indices.clear();
+    }
+    // Whether draw `i` is the same here and in `o` (texture, clip, vertices and indices).
+    bool sameDraw(size_t i, const Frame& o) const {
+        const Draw &a = draws[i], &b = o.draws[i];
+        if (a.texture != b.texture || a.clipped != b.clipped || (a.clipped && !(a.clip == b.clip)) ||
+            a.vertexCount != b.vertexCount || a.indexCount != b.indexCount)
+            return false;
+        return std::memcmp(vertices.data() + a.firstVertex, o.vertices.data() + b.firstVertex,
+                           static_cast<size_t>(a.vertexCount) * sizeof(SDL_Vertex)) == 0 &&
+               std::equal(indices.begin() + a.firstIndex, indices.begin() + a.firstIndex + a.indexCount,
+                          o.indices.begin() + b.firstIndex);
+    }
+};
+
+namespace {
+bool emptyBox(int x0, int y0, int x1, int y1) { return x1 <= x0 || y1 <= y0; }
+}  // namespace
+
+RenderBackend::RenderBackend() : _recorded(std::make_unique<Frame>()), _shown(std::make_unique<Frame>()) {}
 
 std::unique_ptr<RenderBackend> RenderBackend::createHeadless(int width, int height) {
     if (width <= 0 || height <= 0 || width > 16384 || height > 16384) {
@@ -101,6 +169,7 @@ std::unique_ptr<RenderBackend> RenderBackend::createWindow(const std::string& ti
         return nullptr;
     }
     SDL_SetRenderDrawBlendMode(b->_renderer, SDL_BLENDMODE_BLEND);
+    SDL_AddEventWatch(watchEvents, b.get());
     b->syncScreenSize();
     return b;
 }
@@ -121,6 +190,8 @@ void RenderBackend::uninstall() {
 RenderBackend* RenderBackend::installed() { return installedBackend().get(); }
 
 RenderBackend::~RenderBackend() {
+    if (_window) SDL_DelEventWatch(watchEvents, this);
+    if (_canvas) SDL_DestroyTexture(_canvas);
     _alive.reset();  // textures still held by sprites and labels stop touching SDL
     if (_renderer) SDL_DestroyRenderer(_renderer);
     if (_surface) SDL_FreeSurface(_surface);
@@ -149,18 +220,90 @@ void RenderBackend::updateScale() {
 }
 
 void RenderBackend::renderFrame() {
-    drawFrame();
-    if (_window) SDL_RenderPresent(_renderer);
+    recordFrame();
+    if (!_window) {  // a headless frame is drawn whole every time: its pixels are what screenshots read
+        drawRecorded(*_recorded);
+        ++_framesDrawn;
+        return;
+    }
+    // A window keeps what it was last given on its own canvas; only the part of the frame that
+    // changed is drawn again, and a frame the same as the last one is neither drawn nor shown.
+    const bool canvasKept = ensureCanvas();
+    const bool comparable = !_stale && _recorded->width == _shown->width && _recorded->height == _shown->height &&
+                            _recorded->draws.size() == _shown->draws.size();
+    PixelRect damage{0, 0, _width, _height};
+    if (comparable) {
+        bool any = false;
+        for (size_t i = 0; i < _recorded->draws.size(); ++i) {
+            if (_recorded->sameDraw(i, *_shown)) continue;
+            for (const PixelRect& b : {_recorded->draws[i].bounds, _shown->draws[i].bounds}) {
+                if (emptyBox(b.x0, b.y0, b.x1, b.y1)) continue;
+                damage = any ? PixelRect{std::min(damage.x0, b.x0), std::min(damage.y0, b.y0), std::max(damage.x1, b.x1),
+                                         std::max(damage.y1, b.y1)}
+                             : b;
+                any = true;
+            }
+        }
+        if (!any) {
+            std::swap(_recorded, _shown);  // the same pictures; keep the newer frame's textures
+            ++_framesSkipped;
+            return;
+        }
+    }
+    const double now = nowSeconds();
+    if (comparable && _idleFps > 0 && now - _lastInput > kIdleAfterSeconds && now - _lastDrawn < 0.9 / _idleFps) {
+        ++_framesSkipped;  // left for a later frame, which draws against the same shown one
+        return;
+    }
+    if (!comparable || !canvasKept) damage = {0, 0, _width, _height};
+    if (_canvas) {
+        SDL_SetRenderTarget(_renderer, _canvas);
+        drawRecorded(*_recorded, &damage);
+        SDL_SetRenderTarget(_renderer, nullptr);
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderCopy(_renderer, _canvas, nullptr, nullptr);
+    } else {
+        drawRecorded(*_recorded);
+    }
+    SDL_RenderPresent(_renderer);
+    std::swap(_recorded, _shown);
+    _stale = false;
+    _lastDrawn = now;
+    ++_framesDrawn;
+}
+
+void RenderBackend::noteInput() { _lastInput = nowSeconds(); }
+
+bool RenderBackend::ensureCanvas() {
+    if (_canvas && _canvasW == _width && _canvasH == _height) return true;
+    if (_canvas) SDL_DestroyTexture(_canvas);
+    _canvas = nullptr;
+    _canvasW = _canvasH = 0;
+    if (_width <= 0 || _height <= 0 || !SDL_RenderTargetSupported(_renderer)) return false;
+    _canvas = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    if (!_canvas) return false;
+    SDL_SetTextureBlendMode(_canvas, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(_canvas, SDL_ScaleModeNearest);
+    _canvasW = _width;
+    _canvasH = _height;
+    _stale = true;
+    return false;  // new: drawn whole first
 }
 
 void RenderBackend::drawFrame() {
+    recordFrame();
+    drawRecorded(*_recorded);
+}
+
+void RenderBackend::recordFrame() {
     syncScreenSize();
     World::get().fitRootCanvases();
     updateScale();
+    _recorded->clear();
+    _recorded->width = _width;
+    _recorded->height = _height;
     _clips.clear();
     applyClip();
-    SDL_SetRenderDrawColor(_renderer, toByte(kPaper.r), toByte(kPaper.g), toByte(kPaper.b), 255);
-    SDL_RenderClear(_renderer);
     for (const DrawItem& item : buildDrawList()) {
         const auto& comps = item.node->components();
         for (size_t i = 0; i < comps.size(); ++i) {
@@ -174,8 +317,47 @@ void RenderBackend::drawFrame() {
     applyClip();
 }
 
+void RenderBackend::drawRecorded(const Frame& f, const PixelRect* area) {
+    const PixelRect all{0, 0, _width, _height};
+    const PixelRect a = area ? *area : all;
+    const SDL_Rect ar{a.x0, a.y0, a.x1 - a.x0, a.y1 - a.y0};
+    SDL_SetRenderDrawColor(_renderer, toByte(kPaper.r), toByte(kPaper.g), toByte(kPaper.b), 255);
+    if (area) {
+        SDL_RenderSetClipRect(_renderer, &ar);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(_renderer, &ar);
+        SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    } else {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        SDL_RenderClear(_renderer);
+    }
+    bool clipped = area != nullptr;
+    PixelRect clip = a;
+    for (const Frame::Draw& d : f.draws) {
+        const PixelRect& b = d.bounds;
+        if (area && emptyBox(std::max(b.x0, a.x0), std::max(b.y0, a.y0), std::min(b.x1, a.x1), std::min(b.y1, a.y1))) continue;
+        PixelRect want = d.clipped ? d.clip : a;
+        if (area) want = {std::max(want.x0, a.x0), std::max(want.y0, a.y0), std::min(want.x1, a.x1), std::min(want.y1, a.y1)};
+        const bool wantClip = area || d.clipped;
+        if (wantClip && emptyBox(want.x0, want.y0, want.x1, want.y1)) continue;
+        if (wantClip != clipped || (wantClip && !(want == clip))) {
+            clipped = wantClip;
+            clip = want;
+            const SDL_Rect r{clip.x0, clip.y0, clip.x1 - clip.x0, clip.y1 - clip.y0};
+            SDL_RenderSetClipRect(_renderer, clipped ? &r : nullptr);
+        }
+        SDL_RenderGeometry(_renderer, d.handle, f.vertices.data() + d.firstVertex, d.vertexCount,
+                           d.indexCount ? f.indices.data() + d.firstIndex : nullptr, d.indexCount);
+    }
+    SDL_RenderSetClipRect(_renderer, nullptr);
+}
+
 Pixels RenderBackend::readPixels() {
     if (_window) drawFrame();
+    return readShownPixels();
+}
+
+Pixels RenderBackend::readShownPixels() {
     Pixels p;
     p.width = _width;
     p.height = _height;
@@ -220,6 +402,7 @@ std::shared_ptr<Texture> RenderBackend::createTexture(const Pixels& pixels) {
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     auto tex = std::make_shared<SdlTexture>();
     tex->handle = t;
+    tex->serial = nextTextureSerial++;
     tex->owner = _alive;
     tex->width = pixels.width;
     tex->height = pixels.height;
@@ -228,15 +411,17 @@ std::shared_ptr<Texture> RenderBackend::createTexture(const Pixels& pixels) {
 
 void RenderBackend::drawTriangles(Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
     if (_clipEmpty || vertices.empty()) return;
-    SDL_Texture* handle = nullptr;
+    const SdlTexture* tex = nullptr;
     if (texture) {
         if (!owns(*texture)) return;
-        handle = static_cast<SdlTexture*>(texture)->handle;
+        tex = static_cast<SdlTexture*>(texture);
     }
     for (int i : indices)
         if (i < 0 || static_cast<size_t>(i) >= vertices.size()) return;
-    static thread_local std::vector<SDL_Vertex> out;
-    out.resize(vertices.size());
+    Frame& f = *_recorded;
+    const size_t first = f.vertices.size();
+    f.vertices.resize(first + vertices.size());
+    SDL_Vertex* out = f.vertices.data() + first;
     const float h = static_cast<float>(_height);
     bool visible = false;
     for (size_t i = 0; i < vertices.size(); ++i) {
@@ -246,16 +431,18 @@ void RenderBackend::drawTriangles(Texture* texture, const std::vector<Vertex>& v
         out[i].tex_coord = {v.uv.x, v.uv.y};
         visible = visible || out[i].color.a > 0;
     }
-    if (!visible) return;
-    const std::vector<int>* idx = &indices;
-    static thread_local std::vector<int> resplit;
-    if (handle && indices.size() % 6 == 0) {
+    if (!visible) {
+        f.vertices.resize(first);
+        return;
+    }
+    const size_t firstIndex = f.indices.size();
+    f.indices.insert(f.indices.end(), indices.begin(), indices.end());
+    if (tex && indices.size() % 6 == 0) {
         // SDL's software renderer turns an axis-aligned textured quad into a plain copy, and
         // samples it wrongly when the two triangles share the bottom-left to top-right diagonal
         // (in pixels, y down). Such quads are split along the other diagonal: same area.
-        resplit = indices;
-        for (size_t k = 0; k + 5 < resplit.size(); k += 6) {
-            int* q = resplit.data() + k;
+        for (size_t k = firstIndex; k + 5 < f.indices.size(); k += 6) {
+            int* q = f.indices.data() + k;
             const int a = q[0], b = q[1], c = q[2], d = q[5];
             if (q[3] != a || q[4] != c) continue;
             const SDL_FPoint pa = out[a].position, pc = out[c].position;
@@ -264,10 +451,30 @@ void RenderBackend::drawTriangles(Texture* texture, const std::vector<Vertex>& v
                 q[3] = b; q[4] = c; q[5] = d;
             }
         }
-        idx = &resplit;
     }
-    SDL_RenderGeometry(_renderer, handle, out.data(), static_cast<int>(out.size()), idx->empty() ? nullptr : idx->data(),
-                       static_cast<int>(idx->size()));
+    Frame::Draw d;
+    d.handle = tex ? tex->handle : nullptr;
+    d.texture = tex ? tex->serial : 0;
+    d.clipped = !_clips.empty();
+    if (d.clipped) d.clip = _clips.back();
+    float x0 = out[0].position.x, x1 = x0, y0 = out[0].position.y, y1 = y0;
+    for (size_t i = 1; i < vertices.size(); ++i) {
+        x0 = std::min(x0, out[i].position.x);
+        x1 = std::max(x1, out[i].position.x);
+        y0 = std::min(y0, out[i].position.y);
+        y1 = std::max(y1, out[i].position.y);
+    }
+    // A pixel of margin: a pixel is covered when its centre is, and filtering reads a texel beyond.
+    d.bounds = {static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1, static_cast<int>(std::ceil(x1)) + 1,
+                static_cast<int>(std::ceil(y1)) + 1};
+    const PixelRect limit = d.clipped ? d.clip : PixelRect{0, 0, _width, _height};
+    d.bounds = {std::max(d.bounds.x0, limit.x0), std::max(d.bounds.y0, limit.y0), std::min(d.bounds.x1, limit.x1),
+                std::min(d.bounds.y1, limit.y1)};
+    d.firstVertex = static_cast<int>(first);
+    d.vertexCount = static_cast<int>(vertices.size());
+    d.firstIndex = static_cast<int>(firstIndex);
+    d.indexCount = static_cast<int>(indices.size());
+    f.draws.push_back(d);
 }
 
 void RenderBackend::pushClip(const Rect& rect) {
@@ -290,19 +497,12 @@ void RenderBackend::popClip() {
     applyClip();
 }
 
+// The clip is written down with each draw; here only whether it leaves any pixel.
 void RenderBackend::applyClip() {
     _clipEmpty = false;
-    if (_clips.empty()) {
-        SDL_RenderSetClipRect(_renderer, nullptr);
-        return;
-    }
+    if (_clips.empty()) return;
     const PixelRect& p = _clips.back();
-    if (p.x1 <= p.x0 || p.y1 <= p.y0) {
-        _clipEmpty = true;
-        return;
-    }
-    const SDL_Rect r{p.x0, p.y0, p.x1 - p.x0, p.y1 - p.y0};
-    SDL_RenderSetClipRect(_renderer, &r);
+    _clipEmpty = p.x1 <= p.x0 || p.y1 <= p.y0;
 }
 
 }  // namespace eng

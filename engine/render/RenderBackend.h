@@ -3,6 +3,12 @@
 // headless software frame (an RGBA surface, no display needed). It maps design units to pixels
 // (x * s, H - y * s), keeps Screen::size equal to the drawable size, draws the world's draw list
 // once per frame and can read back or save the frame.
+//
+// A frame is first written down (every draw call, in pixels, with its texture and clip) and only
+// then handed to SDL. A window keeps its picture on a canvas of its own and draws again only the
+// box around the draws that changed since the frame it shows, then shows the canvas; a frame
+// the same as the shown one draws and presents nothing, so a still screen costs no drawing. A
+// window event (exposed, resized, restored) or invalidate() makes the next frame draw whole.
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +19,7 @@
 struct SDL_Window;
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 
 namespace eng {
 
@@ -55,13 +62,31 @@ public:
 
     // Re-reads the drawable size (window resized) into Screen::size; true when it changed.
     bool syncScreenSize();
-    // Clears, draws every canvas of the world and, with a window, presents.
+    // Clears, draws every canvas of the world and, with a window, presents; a window skips both
+    // when the frame is the one it already shows.
     void renderFrame();
+    // The next renderFrame draws even when nothing changed.
+    void invalidate() { _stale = true; }
+    // While the player has not touched anything (mouse, keys, touch, pad) for kIdleAfterSeconds,
+    // a window draws at most this many frames a second (0: every changed frame): what moves
+    // on its own then (a figure breathing, a clock) needs no more, and a changed frame left out
+    // is drawn with the next one. Any input, or a window event, draws at once.
+    static constexpr double kIdleAfterSeconds = 1.0;
+    void setIdleFrameRate(int framesPerSecond) { _idleFps = framesPerSecond; }
+    // The player's last input as the window saw it (seconds on SDL's performance counter).
+    void noteInput();
+    // Frames renderFrame has drawn and those it skipped as unchanged, since the backend was made.
+    long framesDrawn() const { return _framesDrawn; }
+    long framesSkipped() const { return _framesSkipped; }
     // Clears and draws the world without presenting.
     void drawFrame();
     // The current frame, rows top to bottom. A window's back buffer is undefined after it is
     // presented, so with a window the world is drawn again first.
     Pixels readPixels();
+    // What the window was last given, as it stands in its back buffer, without drawing again:
+    // meaningful only where presenting keeps the buffer (SDL's software window, which tests use
+    // to compare a frame drawn in part with the same frame drawn whole).
+    Pixels readShownPixels();
     bool saveScreenshot(const std::string& path);
 
     // Renderer.
@@ -76,10 +101,21 @@ public:
     // The scale for the world as it stands: screen width over the root canvas width.
     void updateScale();
 
+    struct Frame;  // a frame written down (RenderBackend.cpp)
+
 private:
-    struct PixelRect { int x0, y0, x1, y1; };
-    RenderBackend() = default;
+    struct PixelRect {
+        int x0, y0, x1, y1;
+        bool operator==(const PixelRect&) const = default;
+    };
+    RenderBackend();
     void applyClip();
+    // Writes the world's frame down into _recorded, drawing nothing yet.
+    void recordFrame();
+    // Clears and draws a frame written down, or only the part of it inside `area`.
+    void drawRecorded(const Frame& frame, const PixelRect* area = nullptr);
+    // The window's own canvas at the drawable size; false when it is new (or cannot be had).
+    bool ensureCanvas();
 
     SDL_Window* _window = nullptr;
     SDL_Renderer* _renderer = nullptr;
@@ -90,6 +126,13 @@ private:
     std::vector<PixelRect> _clips;
     bool _clipEmpty = false;  // the current clip covers no pixel: draws are skipped
     AliveToken _alive = std::make_shared<char>(0);
+    std::unique_ptr<Frame> _recorded, _shown;  // this frame; the one the window shows
+    SDL_Texture* _canvas = nullptr;            // what the window shows, kept between frames
+    int _canvasW = 0, _canvasH = 0;
+    bool _stale = true;
+    int _idleFps = 30;
+    double _lastInput = -1e9, _lastDrawn = -1e9;
+    long _framesDrawn = 0, _framesSkipped = 0;
 };
 
 }  // namespace eng

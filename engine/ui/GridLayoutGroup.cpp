@@ -17,6 +17,15 @@ int fitting(float room, float cell, float gap) {
 }
 }  // namespace
 
+void GridLayoutGroup::noteSettings(LayoutNote& note) const {
+    LayoutGroup::noteSettings(note);
+    note.add(cellSize);
+    note.add(spacing);
+    note.add(static_cast<int>(startCorner));
+    note.add(static_cast<int>(constraint));
+    note.add(constraintCount);
+}
+
 void GridLayoutGroup::calculate(int axis) {
     if (axis == 0) gatherChildren();
     const int n = static_cast<int>(_children.size());

@@ -20,6 +20,7 @@ public:
 
     void calculate(int axis) override;
     void apply(int axis) override;
+    void noteSettings(LayoutNote& note) const override;
     void readProps(const Props& props) override;
 
 private:

@@ -42,6 +42,24 @@ void LayoutGroup::readProps(const Props& p) {
     childAlignment = static_cast<ChildAlignment>(readEnumProp(p, "childAlignment", names, 9, static_cast<int>(childAlignment)));
 }
 
+void LayoutGroup::noteSettings(LayoutNote& note) const {
+    note.add(padding.left);
+    note.add(padding.right);
+    note.add(padding.top);
+    note.add(padding.bottom);
+    note.add(static_cast<int>(childAlignment));
+}
+
+void LinearLayoutGroup::noteSettings(LayoutNote& note) const {
+    LayoutGroup::noteSettings(note);
+    note.add(spacing);
+    note.add(controlChildWidth);
+    note.add(controlChildHeight);
+    note.add(childForceExpandWidth);
+    note.add(childForceExpandHeight);
+    note.add(reverseArrangement);
+}
+
 void LayoutGroup::gatherChildren() {
     _children.clear();
     Node* n = node();

@@ -30,6 +30,8 @@ public:
 
     bool providesSizes() const override { return true; }
     LayoutSizes sizes(int axis) const override { return _totals[axis]; }
+    bool placesChildren() const override { return true; }
+    void noteSettings(LayoutNote& note) const override;
     void readProps(const Props& props) override;
 
 protected:
@@ -62,6 +64,7 @@ public:
 
     void calculate(int axis) override;
     void apply(int axis) override;
+    void noteSettings(LayoutNote& note) const override;
     void readProps(const Props& props) override;
 
 protected:

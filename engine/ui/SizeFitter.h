@@ -15,6 +15,10 @@ public:
 
     void apply(int axis) override;
     int applyRank() const override { return 0; }
+    void noteSettings(LayoutNote& note) const override {
+        note.add(static_cast<int>(horizontalFit));
+        note.add(static_cast<int>(verticalFit));
+    }
     void readProps(const Props& props) override;
 };
 

@@ -39,28 +39,37 @@ float Text::unitsPerRefPixel(int& refPixels) const {
 
 std::vector<TextLine> Text::layout(float width) const { return cachedLayout(width); }
 
+Font* Text::face(FaceSlot& slot, int pixelSize) const {
+    if (slot.font != font.version() || slot.pixelSize != pixelSize || !slot.face) {
+        slot.font = font.version();
+        slot.pixelSize = pixelSize;
+        slot.face = Font::get(font, pixelSize);
+    }
+    return slot.face.get();
+}
+
 const std::vector<TextLine>& Text::cachedLayout(float width) const {
     const float w = wrap && width > 0 ? width : 0;
-    const LayoutKey key{text, font, fontSize, w};
+    const LayoutKey key{text.version(), font.version(), fontSize, w};
     LayoutCache& slot = _layouts[w > 0 ? 1 : 0];
     if (slot.valid && slot.key == key) return slot.lines;
     int refPx = 0;
     const float k = unitsPerRefPixel(refPx);
-    auto face = Font::get(font, refPx);
+    Font* face = this->face(_layoutFace, refPx);
     slot.key = key;
     slot.valid = true;
     if (!face) {
-        slot.lines = TextLayout::breakLines(text, 0, [](char32_t) { return 0.0f; });
+        slot.lines = TextLayout::breakLines(text.str(), 0, [](char32_t) { return 0.0f; });
         return slot.lines;
     }
-    slot.lines = TextLayout::breakLines(text, w, [&](char32_t c) { return face->advance(c) * k; });
+    slot.lines = TextLayout::breakLines(text.str(), w, [&](char32_t c) { return face->advance(c) * k; });
     return slot.lines;
 }
 
 float Text::lineHeight() const {
     int refPx = 0;
     const float k = unitsPerRefPixel(refPx);
-    auto face = Font::get(font, refPx);
+    Font* face = this->face(_layoutFace, refPx);
     const float skip = face ? static_cast<float>(face->lineSkip()) * k : fontSize;
     return skip * lineSpacing;
 }
@@ -82,7 +91,12 @@ int Text::lineCount() const {
 
 std::optional<Vec2> Text::preferredSize() const {
     const float w = wrap && node() ? node()->size().x : 0;
-    return Vec2{preferredWidth(), preferredHeightForWidth(w)};
+    const SizeKey key{text.version(), font.version(), fontSize, lineSpacing, w, wrap};
+    if (!(key == _sizeKey)) {
+        _size = Vec2{preferredWidth(), preferredHeightForWidth(w)};
+        _sizeKey = key;
+    }
+    return _size;
 }
 
 void Text::draw(Renderer& r, const Affine& world, float alpha) {
@@ -93,7 +107,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
     const Rect rect = node()->localRect();
     const float width = wrap ? rect.w : 0;
     const int column = static_cast<int>(alignment) % 3;
-    const TextureKey key{text, font, fontSize, width, lineSpacing, ppu, column};
+    const TextureKey key{text.version(), font.version(), fontSize, width, lineSpacing, ppu, column};
     if (_texture && key == _texKey && r.owns(*_texture)) {
         _reused = true;
     } else {
@@ -101,7 +115,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
         _texW = _texH = 0;
         _texKey = key;
         const std::vector<TextLine>& lines = cachedLayout(width);
-        auto face = Font::get(font, std::max(1, static_cast<int>(std::lround(fontSize * ppu))));
+        Font* face = this->face(_drawFace, std::max(1, static_cast<int>(std::lround(fontSize * ppu))));
         if (!face || lines.empty()) return;
         const float step = lineHeight() * ppu;  // pixels from one line's top to the next
         std::vector<Pixels> rendered(lines.size());
@@ -170,25 +184,26 @@ void Text::setTextIdResolver(TextIdResolver resolver) {
 void Text::refreshTextId() {
     if (textId <= 0 || _idGeneration == s_textGeneration || !s_resolver) return;
     // A label code has written since keeps that text: the code owns it from then on.
-    if (_idGeneration != 0 && text != _idText) {
+    // (Asked only when the table changed, so the whole text is compared then.)
+    if (_idGeneration != 0 && text.str() != _idText) {
         textId = 0;
         return;
     }
     std::optional<std::string> shown = s_resolver(textId);
     if (!shown) return;  // the table is not loaded yet; asked again after it changes
     text = *shown;
-    _idText = *shown;
+    _idText = std::move(*shown);
     _idGeneration = s_textGeneration;
 }
 
 void Text::readProps(const Props& p) {
-    text = p.getString("text", text);
+    if (p.has("text")) text = p.getString("text");
     textId = p.getInt("textId", textId);
     if (textId > 0) {
         _idGeneration = 0;
         refreshTextId();
     }
-    font = p.getString("font", font);
+    if (p.has("font")) font = p.getString("font");
     fontSize = p.getFloat("fontSize", fontSize);
     color = p.getColor("color", color);
     if (p.has("alignment")) {

@@ -11,20 +11,24 @@
 #include "engine/core/Component.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TrackedString.h"
 
 namespace eng {
+
+class Font;
 
 class Text : public Component {
 public:
     enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
 
 
-    std::string text;
+    // Read and written as strings; the label tells a change by the strings' write counts.
+    TrackedString text;
     // A text of the game's text table, named in a template ("textId": 12; 0: none). The label
     // shows that text in the current script: taken on load, and again after textTableChanged()
     // unless code has since put a text of its own on the label.
     int textId = 0;
-    std::string font = "sans";
+    TrackedString font = "sans";
     float fontSize = 28;  // design units
     Color color = Color::fromHex(0x2B2B2B);
     Alignment alignment = Alignment::UpperLeft;
@@ -75,7 +79,7 @@ public:
 
 private:
     struct LayoutKey {
-        std::string text, font;
+        std::uint64_t text = 0, font = 0;  // versions
         float fontSize = 0, width = -1;
         bool operator==(const LayoutKey&) const = default;
     };
@@ -85,13 +89,21 @@ private:
         bool valid = false;
     };
     struct TextureKey {
-        std::string text, font;
+        std::uint64_t text = 0, font = 0;  // versions
         float fontSize = 0, width = 0, lineSpacing = 0, pixelsPerUnit = 0;
         int column = 0;  // horizontal alignment
         bool operator==(const TextureKey&) const = default;
     };
     const std::vector<TextLine>& cachedLayout(float width) const;
     void refreshTextId();
+    // The label's face at a pixel size, kept while the face name and size stay the same.
+    struct FaceSlot {
+        std::uint64_t font = 0;
+        int pixelSize = 0;
+        std::shared_ptr<Font> face;
+    };
+    Font* face(FaceSlot& slot, int pixelSize) const;
+    mutable FaceSlot _layoutFace, _drawFace;
 
     static inline TextIdResolver s_resolver;
     static inline unsigned s_textGeneration = 1;
@@ -100,6 +112,15 @@ private:
     float unitsPerRefPixel(int& refPixels) const;
 
     mutable LayoutCache _layouts[2];  // the unwrapped lines and those at the last width asked
+    // The last preferred size and what it was worked out from (the layout asks every frame).
+    struct SizeKey {
+        std::uint64_t text = 0, font = 0;
+        float fontSize = 0, lineSpacing = 0, width = -1;
+        bool wrap = false;
+        bool operator==(const SizeKey&) const = default;
+    };
+    mutable SizeKey _sizeKey;
+    mutable Vec2 _size;
     TextureKey _texKey;
     std::shared_ptr<Texture> _texture;
     int _texW = 0, _texH = 0;

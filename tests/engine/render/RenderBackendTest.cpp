@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Canvas.h"
@@ -272,6 +276,147 @@ TEST(RenderWindow, OpensPortraitWindowOnTheDummyDriver) {
     const Pixels p = w->readPixels();  // drawn again: the presented buffer is gone
     ASSERT_EQ(p.width, 450);
     EXPECT_TRUE(near(at(p, 225, 400), kRed));
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
+// A window draws a frame only when something on it changed: a still screen is neither drawn
+// nor shown again, while any change (a colour, a place, a new label texture, a window event)
+// is drawn in the very frame it happens.
+TEST(RenderWindow, DrawsOnlyFramesThatChanged) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    w->setIdleFrameRate(0);  // every changed frame, as while the player plays
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    Node* n = Node::create("box", root);
+    n->setAnchors({0, 0}, {0, 0});
+    n->sizeDelta = {100, 100};
+    n->anchoredPosition = {200, 200};
+    auto* img = n->addComponent<Image>();
+    img->color = {1, 0, 0, 1};
+    Text* label = Node::create("label", root)->addComponent<Text>();
+    label->node()->sizeDelta = {300, 60};
+    label->text = "宫";
+
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"first frame", [] {}, true},
+        {"nothing changed", [] {}, false},
+        {"still nothing", [] {}, false},
+        {"a colour", [&] { img->color = {0, 1, 0, 1}; }, true},
+        {"a place", [&] { n->anchoredPosition.x += 1; }, true},
+        {"the same place again", [] {}, false},
+        {"a label's text", [&] { label->text = "殿"; }, true},
+        {"a window event", [&] { w->invalidate(); }, true},
+        {"hidden by a zero alpha", [&] { img->color.a = 0; }, true},
+        {"still hidden", [] {}, false},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        const long before = w->framesDrawn();
+        w->renderFrame();
+        EXPECT_EQ(w->framesDrawn() - before, s.drawn ? 1 : 0) << s.what;
+    }
+    EXPECT_EQ(w->framesSkipped(), 4);
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
+// Left alone, a window draws what moves on its own at the idle pace; a changed frame it leaves
+// out is drawn later all the same, and the player's input brings every frame back.
+TEST(RenderWindow, DrawsAtTheIdlePaceUntilThePlayerTouchesIt) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    w->setIdleFrameRate(10);
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    Node* n = Node::create("box", root);
+    n->stretchToParent();
+    auto* img = n->addComponent<Image>();
+    img->color = {1, 0, 0, 1};
+    w->renderFrame();
+    ASSERT_EQ(w->framesDrawn(), 1);
+
+    img->color = {0, 1, 0, 1};
+    w->renderFrame();
+    EXPECT_EQ(w->framesDrawn(), 1) << "a change within a tenth of a second of the last frame waits";
+    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    w->renderFrame();
+    EXPECT_EQ(w->framesDrawn(), 2) << "and is drawn when its turn comes, with nothing else changed";
+
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    SDL_PushEvent(&motion);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    for (int i = 0; i < 3; ++i) {
+        img->color.r = 0.1f * static_cast<float>(i + 1);
+        w->renderFrame();
+    }
+    EXPECT_EQ(w->framesDrawn(), 5) << "after input, every changed frame";
+    w.reset();
+    World::get().clear();
+    Screen::size = saved;
+}
+
+// A frame drawn in part (only the box around what changed) shows the same pixels as the frame
+// drawn whole: where a box was and where it went, under and over other pictures, inside a mask.
+TEST(RenderWindow, FrameDrawnInPartEqualsTheFrameDrawnWhole) {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    if (!driver || std::string(driver) != "dummy") GTEST_SKIP() << "needs SDL_VIDEODRIVER=dummy";
+    const Vec2 saved = Screen::size;
+    auto w = RenderBackend::createWindow("宫廷");
+    ASSERT_TRUE(w);
+    w->setIdleFrameRate(0);
+    Node* root = Node::create("UIRoot");
+    root->addComponent<Canvas>();
+    root->addComponent<CanvasScaler>();
+    auto box = [](Node* parent, Rect r, Color c) {
+        Node* n = Node::create("box", parent);
+        n->setAnchors({0, 0}, {0, 0});
+        n->pivot = {0, 0};
+        n->anchoredPosition = {r.x, r.y};
+        n->sizeDelta = {r.w, r.h};
+        n->addComponent<Image>()->color = c;
+        return n;
+    };
+    box(root, {0, 0, 750, 1334}, {0.2f, 0.3f, 0.9f, 1});
+    Node* mover = box(root, {100, 100, 120, 80}, {1, 0, 0, 0.6f});
+    Node* mask = box(root, {300, 600, 200, 200}, {0, 1, 0, 0.5f});
+    mask->addComponent<RectMask>();
+    Node* inMask = box(mask, {150, 150, 100, 100}, {1, 1, 0, 1});
+    box(root, {80, 120, 300, 30}, {0, 0, 0, 0.5f});  // over the mover
+    w->renderFrame();
+    const std::function<void()> steps[] = {
+        [&] { mover->anchoredPosition += Vec2{37, 23}; },
+        [&] { mover->getComponent<Image>()->color = {0, 0, 1, 0.8f}; },
+        [&] { inMask->anchoredPosition.x -= 90; },
+        [&] { mover->setActive(false); },
+    };
+    for (const auto& step : steps) {
+        step();
+        const long drawn = w->framesDrawn();
+        w->renderFrame();
+        ASSERT_EQ(w->framesDrawn(), drawn + 1);
+        const Pixels part = w->readShownPixels();
+        const Pixels whole = w->readPixels();
+        ASSERT_EQ(part.rgba.size(), whole.rgba.size());
+        EXPECT_TRUE(part.rgba == whole.rgba);
+    }
     w.reset();
     World::get().clear();
     Screen::size = saved;

@@ -9,6 +9,8 @@
 #include "engine/core/World.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/SizeFitter.h"
 #include "engine/ui/Text.h"
 
 using namespace eng;
@@ -139,6 +141,44 @@ TEST_F(TextLabel, DrawsInsideItsRectByAlignmentAndCachesTheTexture) {
     backend->renderFrame();
     EXPECT_FALSE(t->lastDrawReusedTexture());
     EXPECT_GT(inkBounds(backend->readPixels()).w, ink.w * 1.6f);
+}
+
+// A label tells the layout of every change to its text or face through the strings' write
+// counts: a still label is not laid out again, and a new text (even one of the same length) or
+// face resizes its fitted row in the frame it is set.
+TEST_F(TextLabel, FittedRowFollowsEveryChangeOfItsTextAndFaceAtOnce) {
+    parent = Node::create("root");
+    parent->sizeDelta = {2000, 2000};
+    Node* row = Node::create("row", parent);
+    auto* fit = row->addComponent<SizeFitter>();
+    fit->horizontalFit = fit->verticalFit = SizeFitter::Fit::PreferredSize;
+    auto* t = row->addComponent<Text>();
+    t->text = "宫";
+    t->fontSize = 30;
+    for (int i = 0; i < 3; ++i) runLayout();
+    const float one = row->size().x;
+    ASSERT_GT(one, 10);
+    const long run = layoutPassesRun();
+    runLayout();
+    EXPECT_EQ(layoutPassesRun(), run) << "a still label was laid out again";
+
+    t->text = "宫殿";
+    runLayout();
+    EXPECT_NEAR(row->size().x, 2 * one, 2);
+    t->text = "一";  // one character again, of another width
+    runLayout();
+    const float narrow = row->size().x;
+    EXPECT_LT(narrow, one + 0.01f);
+    t->text += "\n二";
+    runLayout();
+    EXPECT_NEAR(row->size().y, 2 * t->lineHeight(), 0.5f);
+    const float sansHeight = row->size().y;
+    t->font = "kai";
+    runLayout();
+    EXPECT_NE(row->size().y, sansHeight) << "the face changed: its line height differs";
+    t->fontSize = 60;
+    runLayout();
+    EXPECT_NEAR(row->size().y, 2 * t->lineHeight(), 0.5f);
 }
 
 }  // namespace

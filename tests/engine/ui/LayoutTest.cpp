@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "engine/assets/Props.h"
 #include "engine/core/Node.h"
@@ -28,16 +29,14 @@ private:
 // Wraps like a text: `chars` glyphs of 10 x 20 units, as many lines as the node's width needs.
 class FakeText : public Component {
 public:
-    explicit FakeText(int chars) : _chars(chars) {}
+    explicit FakeText(int chars) : chars(chars) {}
     std::optional<Vec2> preferredSize() const override {
-        const float full = 10.0f * static_cast<float>(_chars);
+        const float full = 10.0f * static_cast<float>(chars);
         const float w = node()->size().x;
         const float lines = w > 0 ? std::ceil(full / w) : 1;
         return Vec2{full, 20 * std::max(1.0f, lines)};
     }
-
-private:
-    int _chars;
+    int chars;
 };
 
 // A child's rect as left / top offsets from its parent's top-left corner, and its size.
@@ -235,6 +234,91 @@ TEST_F(LayoutTest, FittedListOfWrappingRowsIsRightInOneFrame) {
     runLayout();
     EXPECT_FLOAT_EQ(rows[1]->size().y, 60);
     EXPECT_FLOAT_EQ(list->size().y, 4 + 20 + 5 + 60 + 5 + 20 + 6);
+}
+
+// A frame's pass is left out only while nothing it reads has changed: each change below must be
+// laid out in the frame it happens, and once that is done the next frames lay out nothing.
+TEST_F(LayoutTest, StillLayoutIsNotLaidOutAgainAndEveryChangeIs) {
+    Node* list = Node::create("list", panel);
+    list->setAnchors({0, 1}, {1, 1});
+    list->pivot = {0.5f, 1};
+    list->sizeDelta = {0, 0};
+    auto* g = list->addComponent<VerticalLayoutGroup>();
+    g->padding = {10, 10, 4, 6};
+    g->spacing = 5;
+    g->childForceExpandHeight = false;
+    auto* fit = list->addComponent<SizeFitter>();
+    fit->verticalFit = SizeFitter::Fit::PreferredSize;
+    Node* rows[3];
+    FakeText* texts[3];
+    const int lengths[] = {5, 40, 12};  // 1, 2 and 1 lines at a width of 280
+    for (int i = 0; i < 3; ++i) {
+        rows[i] = Node::create("row", list);
+        texts[i] = rows[i]->addComponent<FakeText>(lengths[i]);
+    }
+    // The list's height from its rows' heights, as the group should have it.
+    auto listHeight = [&] {
+        float h = g->padding.top + g->padding.bottom, n = 0;
+        for (Node* r : rows) {
+            if (!r->activeSelf()) continue;
+            h += r->size().y;
+            ++n;
+        }
+        return h + g->spacing * std::max(0.0f, n - 1);
+    };
+    auto settle = [&] {
+        for (int i = 0; i < 3; ++i) runLayout();
+    };
+    settle();
+    ASSERT_FLOAT_EQ(list->size().y, 4 + 20 + 5 + 40 + 5 + 20 + 6);
+
+    const long runBefore = layoutPassesRun(), skippedBefore = layoutPassesSkipped();
+    for (int i = 0; i < 5; ++i) runLayout();
+    EXPECT_EQ(layoutPassesRun(), runBefore) << "a still layout was laid out again";
+    EXPECT_EQ(layoutPassesSkipped(), skippedBefore + 5);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void()> check;
+    };
+    const Change changes[] = {
+        {"the panel narrower", [&] { panel->sizeDelta.x = 210; }, [&] { EXPECT_FLOAT_EQ(rows[1]->size().y, 60); }},
+        {"a row's text longer", [&] { texts[0]->chars = 50; }, [&] { EXPECT_FLOAT_EQ(rows[0]->size().y, 60); }},
+        {"a row hidden", [&] { rows[2]->setActive(false); }, [] {}},
+        {"the spacing", [&] { g->spacing = 9; }, [&] { expectPlaced(rows[1], {10, 4 + 60 + 9, 190, 60}); }},
+        {"the padding", [&] { g->padding.top = 30; }, [&] { expectPlaced(rows[0], {10, 30, 190, 60}); }},
+        {"a row moved by code is put back", [&] { rows[1]->anchoredPosition.y += 50; },
+         [&] { expectPlaced(rows[1], {10, 30 + 60 + 9, 190, 60}); }},
+        {"a size override", [&] { rows[0]->addComponent<LayoutElement>()->preferredHeight = 33; },
+         [&] { EXPECT_FLOAT_EQ(rows[0]->size().y, 33); }},
+        {"the fitter off", [&] { fit->setEnabled(false); list->sizeDelta.y = 7; }, [&] { EXPECT_FLOAT_EQ(list->size().y, 7); }},
+        {"the fitter on again", [&] { fit->setEnabled(true); }, [] {}},
+        {"a row back", [&] { rows[2]->setActive(true); }, [] {}},
+    };
+    for (const Change& c : changes) {
+        c.make();
+        runLayout();
+        c.check();
+        if (fit->enabled()) {
+            EXPECT_FLOAT_EQ(list->size().y, listHeight()) << c.what;
+        }
+        const long run = layoutPassesRun();
+        settle();
+        runLayout();
+        EXPECT_LE(layoutPassesRun() - run, 1) << c.what << ": the layout did not settle";
+        const long settled = layoutPassesRun();
+        runLayout();
+        EXPECT_EQ(layoutPassesRun(), settled) << c.what << ": laid out again with nothing changed";
+    }
+
+    // Scrolling moves the list as a whole: nothing inside it needs laying out again.
+    const long run = layoutPassesRun();
+    const Placed before = placed(rows[1]);
+    list->anchoredPosition.y += 120;
+    runLayout();
+    EXPECT_EQ(layoutPassesRun(), run) << "a moved list was laid out again";
+    EXPECT_FLOAT_EQ(placed(rows[1]).top, before.top);
 }
 
 TEST_F(LayoutTest, NestedGroupsReportTheirSizesUpwards) {
