@@ -164,8 +164,9 @@ int run(int argc, char** argv) {
         if (src.TextString.size() != conv.TextString.size()) fail(1, zht + ": does not hold the same texts as " + zh);
         for (std::size_t i = 0; i < src.TextString.size(); ++i) {
             auto& t = src.TextString[i];
-            if (t.id != static_cast<int>(i) + 1)
-                fail(1, zh + ": entry " + std::to_string(i) + " has id " + std::to_string(t.id) + ", expected " + std::to_string(i + 1));
+            if (t.id < 1 || (i > 0 && t.id <= src.TextString[i - 1].id))
+                fail(1, zh + ": entry " + std::to_string(i) + " has id " + std::to_string(t.id) +
+                            ", expected one above " + std::to_string(i > 0 ? src.TextString[i - 1].id : 0) + " (ids go up, gaps allowed)");
             if (conv.TextString[i].id != t.id) fail(1, zht + ": ids differ from " + zh + " at entry " + std::to_string(i));
             if (t.fz.empty()) t.fz = conv.TextString[i].zh;  // a hand-given Traditional text wins
         }
