@@ -50,7 +50,8 @@ TEST(TemplateTextIds, EveryShownTextComesFromTheTable) {
 
     std::ifstream tableFile(fs::path(PALACE_SOURCE_DIR) / "content/data/TextString.json");
     std::set<int> inTable;
-    for (const auto& row : Json::parse(tableFile)["TextString"]) inTable.insert(row["id"].get<int>());
+    const Json table = Json::parse(tableFile);
+    for (const auto& row : table["TextString"]) inTable.insert(row["id"].get<int>());
     std::set<int> listed(std::begin(TextIds::used), std::end(TextIds::used));
     listed.insert(std::begin(TextIds::alsoUsed), std::end(TextIds::alsoUsed));
     for (int id : ids) {
