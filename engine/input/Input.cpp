@@ -303,6 +303,27 @@ bool Input::parseKey(const std::string& text, KeyPress& out) {
     return true;
 }
 
+// A gamepad plays as the keyboard does: the d-pad moves the focus, A presses, B goes back, and
+// the shoulder buttons step through the buttons like Tab and Shift+Tab.
+static bool gamepadKey(SDL_GameControllerButton b, KeyPress& key) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: key.name = "Up"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.name = "Down"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.name = "Left"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.name = "Right"; return true;
+        case SDL_CONTROLLER_BUTTON_A: key.name = "Return"; return true;
+        case SDL_CONTROLLER_BUTTON_B: key.name = "Escape"; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key.name = "Tab"; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key.name = "Tab"; key.shift = true; return true;
+        default: return false;
+    }
+}
+
+bool Input::enableGamepads() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 bool Input::handleSdlEvent(const SDL_Event& e) {
     State& s = state();
     switch (e.type) {
@@ -339,6 +360,18 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             if (e.type == SDL_FINGERDOWN) pointerDown(id, px);
             else if (e.type == SDL_FINGERUP) pointerUp(id, px);
             else pointerMove(id, px);
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            KeyPress key;
+            if (!gamepadKey(static_cast<SDL_GameControllerButton>(e.cbutton.button), key)) return false;
+            keyDown(key);
             return true;
         }
         case SDL_KEYDOWN: {
@@ -434,6 +467,7 @@ void installInput() {
     if (s.installed) return;
     s.installed = true;
     Engine::addSystem(Phase::Input, [] { Input::process(); });
+    if (SDL_WasInit(SDL_INIT_VIDEO)) Input::enableGamepads();  // a window: its player may hold a gamepad
 }
 
 }  // namespace eng

@@ -33,15 +33,16 @@ Vec2 Text::alignmentFactors(Alignment a) {
 // Layout runs on a face opened at the font size rounded to whole pixels, scaled back to units,
 // so line breaks do not depend on the window's scale.
 float Text::unitsPerRefPixel(int& refPixels) const {
-    refPixels = std::max(1, static_cast<int>(std::lround(fontSize)));
-    return fontSize > 0 ? fontSize / static_cast<float>(refPixels) : 0.0f;
+    const float size = shownSize();
+    refPixels = std::max(1, static_cast<int>(std::lround(size)));
+    return size > 0 ? size / static_cast<float>(refPixels) : 0.0f;
 }
 
 std::vector<TextLine> Text::layout(float width) const { return cachedLayout(width); }
 
 const std::vector<TextLine>& Text::cachedLayout(float width) const {
     const float w = wrap && width > 0 ? width : 0;
-    const LayoutKey key{text, font, fontSize, w};
+    const LayoutKey key{text, font, shownSize(), w};
     LayoutCache& slot = _layouts[w > 0 ? 1 : 0];
     if (slot.valid && slot.key == key) return slot.lines;
     int refPx = 0;
@@ -61,7 +62,7 @@ float Text::lineHeight() const {
     int refPx = 0;
     const float k = unitsPerRefPixel(refPx);
     auto face = Font::get(font, refPx);
-    const float skip = face ? static_cast<float>(face->lineSkip()) * k : fontSize;
+    const float skip = face ? static_cast<float>(face->lineSkip()) * k : shownSize();
     return skip * lineSpacing;
 }
 
@@ -93,7 +94,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
     const Rect rect = node()->localRect();
     const float width = wrap ? rect.w : 0;
     const int column = static_cast<int>(alignment) % 3;
-    const TextureKey key{text, font, fontSize, width, lineSpacing, ppu, column};
+    const TextureKey key{text, font, shownSize(), width, lineSpacing, ppu, column};
     if (_texture && key == _texKey && r.owns(*_texture)) {
         _reused = true;
     } else {
@@ -101,7 +102,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
         _texW = _texH = 0;
         _texKey = key;
         const std::vector<TextLine>& lines = cachedLayout(width);
-        auto face = Font::get(font, std::max(1, static_cast<int>(std::lround(fontSize * ppu))));
+        auto face = Font::get(font, std::max(1, static_cast<int>(std::lround(shownSize() * ppu))));
         if (!face || lines.empty()) return;
         const float step = lineHeight() * ppu;  // pixels from one line's top to the next
         std::vector<Pixels> rendered(lines.size());

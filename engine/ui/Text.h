@@ -26,6 +26,10 @@ public:
     int textId = 0;
     std::string font = "sans";
     float fontSize = 28;  // design units
+    // The player's text size: labels of the body face ("sans": body text, names, buttons) are
+    // drawn and laid out at fontSize times this; titles in "kai" are large already.
+    static inline float sizeFactor = 1;
+    float shownSize() const { return font == "kai" ? fontSize : fontSize * sizeFactor; }
     Color color = Color::fromHex(0x2B2B2B);
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;  // false: lines overflow the width
