@@ -63,6 +63,21 @@ std::string pathBelowRoot(eng::Node* n) {
     return slash == std::string::npos ? p : p.substr(slash + 1);
 }
 
+std::string pressPad(App& app, SDL_GameControllerButton button) {
+    std::string error;
+    SDL_Joystick* pad = virtualPad(error);
+    if (!pad) return error;
+    deliverEvents();  // the pad's arrival opens it as a game controller
+    if (SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED) != 0)
+        return std::string("gamepad: expected the button pressed, got ") + SDL_GetError();
+    deliverEvents();
+    app.frames(3);  // one frame takes the key, a button it presses is tapped on the next
+    SDL_JoystickSetVirtualButton(pad, button, SDL_RELEASED);
+    deliverEvents();
+    app.frames(1);
+    return "";
+}
+
 }  // namespace
 
 void addAccessCommands(App& app, ScenarioRunner& runner) {
@@ -76,18 +91,27 @@ void addAccessCommands(App& app, ScenarioRunner& runner) {
             {"lb", SDL_CONTROLLER_BUTTON_LEFTSHOULDER},  {"rb", SDL_CONTROLLER_BUTTON_RIGHTSHOULDER}};
         auto it = a.size() == 1 ? kButtons.find(a[0]) : kButtons.end();
         if (it == kButtons.end()) return "gamepad: expected one of up down left right a b lb rb, got \"" + joined(a) + "\"";
-        std::string error;
-        SDL_Joystick* pad = virtualPad(error);
-        if (!pad) return error;
-        deliverEvents();  // the pad's arrival opens it as a game controller
-        if (SDL_JoystickSetVirtualButton(pad, it->second, SDL_PRESSED) != 0)
-            return std::string("gamepad: expected the button pressed, got ") + SDL_GetError();
-        deliverEvents();
-        app.frames(3);  // one frame takes the key, a button it presses is tapped on the next
-        SDL_JoystickSetVirtualButton(pad, it->second, SDL_RELEASED);
-        deliverEvents();
-        app.frames(1);
-        return "";
+        return pressPad(app, it->second);
+    });
+    runner.addCommand("tab-to", [&app](auto& a, auto&) -> std::string {
+        if (a.empty() || a.size() > 2 || (a.size() == 2 && a[1] != "pad"))
+            return "tab-to: expected a node path and maybe pad, got \"" + joined(a) + "\"";
+        eng::Node* want = ScenarioRunner::findPath(app.uiRoot(), a[0]);
+        if (!want) return "expected a node " + a[0] + " to focus, got none";
+        const std::size_t round = eng::Focus::candidates().size() + 1;
+        std::string seen;
+        for (std::size_t i = 0; i < round; ++i) {
+            if (eng::Focus::current() == want) return "";
+            if (a.size() == 2) {
+                if (auto e = pressPad(app, SDL_CONTROLLER_BUTTON_RIGHTSHOULDER); !e.empty()) return e;
+            } else {
+                eng::Input::keyDown({"Tab"});
+                app.frames(3);
+            }
+            if (eng::Node* now = eng::Focus::current()) seen += (seen.empty() ? "" : ", ") + pathBelowRoot(now);
+        }
+        if (eng::Focus::current() == want) return "";
+        return "expected the focus to reach " + a[0] + ", got " + (seen.empty() ? std::string("no focus") : seen);
     });
     runner.addCommand("expect-focus", [&app](auto& a, auto&) -> std::string {
         if (a.size() != 1) return "expect-focus: expected a node path or none, got \"" + joined(a) + "\"";

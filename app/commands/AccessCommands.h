@@ -4,6 +4,9 @@
 //                       SDL's joystick API, so the game meets it as any game controller: up, down,
 //                       left, right (the d-pad), a, b, lb, rb
 //   expect-focus PATH   the keyboard focus is on the node at PATH ("none": no focus)
+//   tab-to PATH [pad]   presses Tab (with pad: the gamepad's right shoulder button) until the
+//                       focus is on PATH, as a player steps through the buttons; fails when a
+//                       whole round of the buttons never reaches it
 //   print-spoken        lists what self-voicing said, one line each
 //   expect-spoken TEXT  self-voicing said a line containing TEXT, and the voice made its sound
 //   clear-spoken        forgets what was said so far

@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Focus.h"
 
 namespace eng {
 namespace {
@@ -333,6 +334,7 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             const Vec2 px = windowToScreen(e.button.windowID, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             s.lastMousePixel = px;
+            if (e.type == SDL_MOUSEBUTTONDOWN) Focus::clear();  // playing by pointer again: no ring
             if (e.type == SDL_MOUSEBUTTONDOWN) pointerDown(kMouse, px); else pointerUp(kMouse, px);
             return true;
         }
@@ -357,6 +359,7 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;  // a mouse posing as a finger
             const Vec2 px{e.tfinger.x * Screen::size.x, e.tfinger.y * Screen::size.y};
             const int id = fingerPointerId(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) Focus::clear();
             if (e.type == SDL_FINGERDOWN) pointerDown(id, px);
             else if (e.type == SDL_FINGERUP) pointerUp(id, px);
             else pointerMove(id, px);
