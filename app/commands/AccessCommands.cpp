@@ -127,8 +127,10 @@ void addAccessCommands(App& app, ScenarioRunner& runner) {
             std::printf("spoken: %s (%ld samples)\n", s.text.c_str(), s.samples);
         return "";
     });
-    runner.addCommand("expect-spoken", [](auto&, const std::string& rest) -> std::string {
-        if (rest.empty()) return "expect-spoken: expected a text, got none";
+    runner.addCommand("expect-spoken", [](auto&, const std::string& line) -> std::string {
+        const auto from = line.find_first_not_of(' '), to = line.find_last_not_of(' ');
+        if (from == std::string::npos) return "expect-spoken: expected a text, got none";
+        const std::string rest = line.substr(from, to - from + 1);
         std::string said;
         for (const auto& s : fw::SelfVoicing::spoken()) {
             if (s.text.find(rest) == std::string::npos) continue;
@@ -137,6 +139,11 @@ void addAccessCommands(App& app, ScenarioRunner& runner) {
         }
         for (const auto& s : fw::SelfVoicing::spoken()) said += (said.empty() ? "" : " | ") + s.text;
         return "expected a spoken line with \"" + rest + "\", got " + (said.empty() ? "nothing said" : said);
+    });
+    runner.addCommand("expect-silent", [](auto&, auto&) -> std::string {
+        const auto& list = fw::SelfVoicing::spoken();
+        return list.empty() ? "" : "expected nothing said, got \"" + list.front().text + "\"" +
+                                       (list.size() > 1 ? " and " + std::to_string(list.size() - 1) + " more" : "");
     });
     runner.addCommand("clear-spoken", [](auto&, auto&) -> std::string {
         fw::SelfVoicing::clearSpoken();

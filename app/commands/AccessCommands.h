@@ -9,6 +9,7 @@
 //                       whole round of the buttons never reaches it
 //   print-spoken        lists what self-voicing said, one line each
 //   expect-spoken TEXT  self-voicing said a line containing TEXT, and the voice made its sound
+//   expect-silent       nothing was said (since the start or clear-spoken)
 //   clear-spoken        forgets what was said so far
 //   play FILE           plays another scenario (beside this one) from here, as part of this run
 //   text-size STEP      the text size as the settings store it (0 normal, 1 large, 2 larger)

@@ -5,7 +5,7 @@
 
 namespace eng::platform {
 
-// Starts reading `text` (UTF-8) in an espeak-ng voice ("cmn": Mandarin), after what is being
+// Starts reading `text` (UTF-8) in an espeak-ng voice ("cmn-latn-pinyin": Mandarin), after what is being
 // read, or cutting it off when `interrupt`. False when there is no voice to speak with.
 bool speak(const std::string& text, const std::string& voice, bool interrupt);
 // Makes the sound of `text` without playing it (scenario runs): the number of samples made,

@@ -2,8 +2,9 @@
 // Self-voicing: with its switch on ("SelfVoicing" = "true" in the settings), the game reads
 // aloud each new chat line, the replies offered and the button the keyboard focus is on, for
 // players who cannot read the screen well. Both scripts are read with espeak-ng's Mandarin
-// voice ("cmn"): it reads Traditional characters too, and Mandarin is what a Taiwanese player
-// of the Traditional script speaks.
+// voice: it reads Traditional characters too, and Mandarin is what a Taiwanese player of the
+// Traditional script speaks. It is the voice that reads latin as pinyin ("cmn-latn-pinyin"):
+// the plain "cmn" voice spells the pinyin it makes of the characters as English ("ni three").
 //
 // Everything said is listed (the scenario runner prints and checks the list). In scenario runs
 // the voice makes the sound without playing it, and the list keeps how many samples it made.
@@ -15,7 +16,7 @@ namespace fw {
 class SelfVoicing {
 public:
     static constexpr const char* kKey = "SelfVoicing";
-    static constexpr const char* kVoice = "cmn";
+    static constexpr const char* kVoice = "cmn-latn-pinyin";
 
     struct Spoken {
         std::string text;

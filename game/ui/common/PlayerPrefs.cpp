@@ -59,7 +59,13 @@ void install() {
         if (step != 0) s->stepBy(step);
         return true;
     };
-    eng::Focus::onFocusChanged = [](eng::Node* n) { fw::SelfVoicing::say(labelOf(n), true); };
+    // A control without words of its own (a switch, a slider) says its row: "音乐音量，80%".
+    eng::Focus::onFocusChanged = [](eng::Node* n) {
+        std::string said = labelOf(n);
+        eng::Node* row = n->parent();
+        for (int up = 0; said.empty() && row && up < 2; ++up, row = row->parent()) said = labelOf(row);
+        fw::SelfVoicing::say(said, true);
+    };
 }
 
 }  // namespace prefs
