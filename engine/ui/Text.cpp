@@ -199,6 +199,7 @@ void Text::readProps(const Props& p) {
     wrap = p.getBool("wrap", wrap);
     lineSpacing = p.getFloat("lineSpacing", lineSpacing);
     bestFit = p.getBool("bestFit", bestFit);
+    maxGrow = p.getFloat("maxGrow", maxGrow);
     shadow = p.getBool("shadow", shadow);
     shadowColor = p.getColor("shadowColor", shadowColor);
     shadowOffset = p.getVec2("shadowOffset", shadowOffset);
