@@ -15,6 +15,7 @@
 #include "app/LogFiles.h"
 #include "app/RunningGame.h"
 #include "app/SoundLibraryNoise.h"
+#include "app/QuitFromMenu.h"
 #include "app/WindowPlacement.h"
 #include "app/ScenarioRunner.h"
 #include "engine/assets/AssetStore.h"
@@ -28,6 +29,7 @@
 #include "engine/core/Screen.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/input/Focus.h"
 #include "engine/input/Input.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/prefs/SettingsStore.h"
@@ -37,6 +39,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Layout.h"
 #include "engine/ui/Text.h"
+#include "framework/core/WindowControls.h"
 #include "framework/views/ViewKeys.h"
 #include "framework/core/Placeholders.h"
 #include "framework/text/LanguageUtils.h"
@@ -167,7 +170,16 @@ bool App::startEngine(std::string& error) {
     eng::installInput();
     eng::Input::clearKeyHandlers();
     eng::Input::addKeyHandler([this](const eng::KeyPress& k) { return windowKey(k); });
+    eng::Input::addKeyHandler(eng::Focus::handleKey);  // before the views: Return presses the focused button
     eng::Input::addKeyHandler(fw::pressViewKey);
+    fw::window::isFullscreen = [this] { return _fullscreen; };
+    fw::window::setFullscreen = [this](bool on) { setFullscreen(on); };
+    fw::window::quit = nullptr;
+    if (quitFromMenuAllowed())
+        fw::window::quit = [] {
+            eng::Log::info("Window: quit from the settings");
+            eng::Engine::quitRequested = true;
+        };
     eng::TweenManager::install();
     eng::installLayout();
     installGameSystems();
@@ -195,6 +207,9 @@ void App::logRunHeader(std::uint64_t seed) const {
 void App::stopEngine() {
     stopGame();
     eng::Input::clearKeyHandlers();
+    fw::window::isFullscreen = nullptr;
+    fw::window::setFullscreen = nullptr;
+    fw::window::quit = nullptr;
     _shotRenderer.reset();
     eng::RenderBackend::uninstall();
     eng::SettingsStore::get().close();

@@ -21,6 +21,7 @@
 #include "framework/ads/SimulatedAdScreen.h"
 #include "game/mgr/TextIds.h"
 #include "game/ui/GameComponents.h"
+#include "game/ui/common/PlayerPrefs.h"
 #include "game/ui/home/HomePage.h"
 #include "game/ui/story/StoryAnimation.h"
 #include "game/mgr/DataMgr.h"
@@ -62,6 +63,7 @@ void registerGameScenes(App& app) {
         if (Main::Instance) Main::Instance->StartGame();
     };
     EngineDemo::registerScene();
+    prefs::install();  // the stored text speed and size, before the first screen
     if (!app.options().ads.empty()) fw::AdsManager::usePlatformByName(app.options().ads);
     eng::World::get().registerScene(Load::kScene, [] { Load::buildScene(); });
     eng::World::get().registerScene(Main::kScene, [] { Main::buildScene(); });

@@ -16,6 +16,7 @@
 #include "app/commands/InvariantCommands.h"
 #include "app/commands/LayoutCommands.h"
 #include "app/commands/RandomPlayCommands.h"
+#include "app/commands/AccessCommands.h"
 #include "app/commands/RunCommands.h"
 #include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
@@ -149,6 +150,7 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
 
     addChatCommands(runner);
     addRunCommands(runner);
+    addAccessCommands(app, runner);
     addInvariantCommands(runner);
     addScriptCommands(runner, app);
     addLayoutCommands(runner);

@@ -11,6 +11,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Screen.h"
 #include "engine/core/World.h"
+#include "engine/input/Focus.h"
 
 namespace eng {
 namespace {
@@ -303,6 +304,27 @@ bool Input::parseKey(const std::string& text, KeyPress& out) {
     return true;
 }
 
+// A gamepad plays as the keyboard does: the d-pad moves the focus, A presses, B goes back, and
+// the shoulder buttons step through the buttons like Tab and Shift+Tab.
+static bool gamepadKey(SDL_GameControllerButton b, KeyPress& key) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: key.name = "Up"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: key.name = "Down"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: key.name = "Left"; return true;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: key.name = "Right"; return true;
+        case SDL_CONTROLLER_BUTTON_A: key.name = "Return"; return true;
+        case SDL_CONTROLLER_BUTTON_B: key.name = "Escape"; return true;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: key.name = "Tab"; return true;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: key.name = "Tab"; key.shift = true; return true;
+        default: return false;
+    }
+}
+
+bool Input::enableGamepads() {
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return true;
+    return SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+}
+
 bool Input::handleSdlEvent(const SDL_Event& e) {
     State& s = state();
     switch (e.type) {
@@ -312,6 +334,7 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
             const Vec2 px = windowToScreen(e.button.windowID, {static_cast<float>(e.button.x), static_cast<float>(e.button.y)});
             s.lastMousePixel = px;
+            if (e.type == SDL_MOUSEBUTTONDOWN) Focus::clear();  // playing by pointer again: no ring
             if (e.type == SDL_MOUSEBUTTONDOWN) pointerDown(kMouse, px); else pointerUp(kMouse, px);
             return true;
         }
@@ -336,9 +359,22 @@ bool Input::handleSdlEvent(const SDL_Event& e) {
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;  // a mouse posing as a finger
             const Vec2 px{e.tfinger.x * Screen::size.x, e.tfinger.y * Screen::size.y};
             const int id = fingerPointerId(e.tfinger.fingerId);
+            if (e.type == SDL_FINGERDOWN) Focus::clear();
             if (e.type == SDL_FINGERDOWN) pointerDown(id, px);
             else if (e.type == SDL_FINGERUP) pointerUp(id, px);
             else pointerMove(id, px);
+            return true;
+        }
+        case SDL_CONTROLLERDEVICEADDED:
+            if (SDL_IsGameController(e.cdevice.which)) SDL_GameControllerOpen(e.cdevice.which);
+            return true;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            if (SDL_GameController* pad = SDL_GameControllerFromInstanceID(e.cdevice.which)) SDL_GameControllerClose(pad);
+            return true;
+        case SDL_CONTROLLERBUTTONDOWN: {
+            KeyPress key;
+            if (!gamepadKey(static_cast<SDL_GameControllerButton>(e.cbutton.button), key)) return false;
+            keyDown(key);
             return true;
         }
         case SDL_KEYDOWN: {
@@ -434,6 +470,7 @@ void installInput() {
     if (s.installed) return;
     s.installed = true;
     Engine::addSystem(Phase::Input, [] { Input::process(); });
+    if (SDL_WasInit(SDL_INIT_VIDEO)) Input::enableGamepads();  // a window: its player may hold a gamepad
 }
 
 }  // namespace eng

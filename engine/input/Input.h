@@ -42,9 +42,13 @@ public:
     static void pointerMove(int id, Vec2 screenPixel);
     static void pointerUp(int id, Vec2 screenPixel);
     static void wheel(Vec2 screenPixel, float dy);  // dy > 0: wheel turned away from the user
-    // Mouse buttons, motion and wheel, key presses (not repeats) and SDL_FINGER* events; other events are ignored.
+    // Mouse buttons, motion and wheel, key presses (not repeats), SDL_FINGER* events and game
+    // controllers (opened as they are plugged in; their d-pad, A, B and shoulder buttons press
+    // the keys Up/Down/Left/Right, Return, Escape, Tab and Shift+Tab); other events are ignored.
     // Returns whether the event was taken.
     static bool handleSdlEvent(const SDL_Event& e);
+    // Starts SDL's game controller support (the window does at start); false when SDL cannot.
+    static bool enableGamepads();
 
     // A key press, handled in order with the pointer events.
     static void keyDown(const KeyPress& key);

@@ -60,18 +60,18 @@ Glyphs glyphsOf(const Text& t) {
     const Rect rect = t.node()->localRect();
     g.lines = t.layout(t.wrap ? rect.w : 0);
     if (g.lines.empty()) return g;
-    const int refPx = std::max(1, static_cast<int>(std::lround(t.fontSize)));
+    const int refPx = std::max(1, static_cast<int>(std::lround(t.shownSize())));
     auto face = Font::get(t.font, refPx);
-    const float k = t.fontSize / static_cast<float>(refPx);
-    const float faceH = face ? static_cast<float>(face->height()) * k : t.fontSize;
+    const float k = t.shownSize() / static_cast<float>(refPx);
+    const float faceH = face ? static_cast<float>(face->height()) * k : t.shownSize();
     const float lh = t.lineHeight();
     const float n = static_cast<float>(g.lines.size());
     float tw = 0;
     for (const TextLine& l : g.lines) tw = std::max(tw, l.width);
     const float blockH = (n - 1) * lh + faceH;
     const Vec2 f = Text::alignmentFactors(t.alignment);
-    const float top = rect.y + blockH + (rect.h - blockH) * f.y - (faceH - t.fontSize) / 2;
-    const float inkH = (n - 1) * lh + t.fontSize;
+    const float top = rect.y + blockH + (rect.h - blockH) * f.y - (faceH - t.shownSize()) / 2;
+    const float inkH = (n - 1) * lh + t.shownSize();
     g.box = {rect.x + (rect.w - tw) * f.x, top - inkH, tw, inkH};
     return g;
 }

@@ -33,8 +33,9 @@ Vec2 Text::alignmentFactors(Alignment a) {
 // Layout runs on a face opened at the font size rounded to whole pixels, scaled back to units,
 // so line breaks do not depend on the window's scale.
 float Text::unitsPerRefPixel(int& refPixels) const {
-    refPixels = std::max(1, static_cast<int>(std::lround(fontSize)));
-    return fontSize > 0 ? fontSize / static_cast<float>(refPixels) : 0.0f;
+    const float size = shownSize();
+    refPixels = std::max(1, static_cast<int>(std::lround(size)));
+    return size > 0 ? size / static_cast<float>(refPixels) : 0.0f;
 }
 
 std::vector<TextLine> Text::layout(float width) const { return cachedLayout(width); }
@@ -50,7 +51,7 @@ Font* Text::face(FaceSlot& slot, int pixelSize) const {
 
 const std::vector<TextLine>& Text::cachedLayout(float width) const {
     const float w = wrap && width > 0 ? width : 0;
-    const LayoutKey key{text.version(), font.version(), fontSize, w};
+    const LayoutKey key{text.version(), font.version(), shownSize(), w};
     LayoutCache& slot = _layouts[w > 0 ? 1 : 0];
     if (slot.valid && slot.key == key) return slot.lines;
     int refPx = 0;
@@ -70,7 +71,7 @@ float Text::lineHeight() const {
     int refPx = 0;
     const float k = unitsPerRefPixel(refPx);
     Font* face = this->face(_layoutFace, refPx);
-    const float skip = face ? static_cast<float>(face->lineSkip()) * k : fontSize;
+    const float skip = face ? static_cast<float>(face->lineSkip()) * k : shownSize();
     return skip * lineSpacing;
 }
 
@@ -91,7 +92,7 @@ int Text::lineCount() const {
 
 std::optional<Vec2> Text::preferredSize() const {
     const float w = wrap && node() ? node()->size().x : 0;
-    const SizeKey key{text.version(), font.version(), fontSize, lineSpacing, w, wrap};
+    const SizeKey key{text.version(), font.version(), shownSize(), lineSpacing, w, wrap};
     if (!(key == _sizeKey)) {
         _size = Vec2{preferredWidth(), preferredHeightForWidth(w)};
         _sizeKey = key;
@@ -107,7 +108,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
     const Rect rect = node()->localRect();
     const float width = wrap ? rect.w : 0;
     const int column = static_cast<int>(alignment) % 3;
-    const TextureKey key{text.version(), font.version(), fontSize, width, lineSpacing, ppu, column};
+    const TextureKey key{text.version(), font.version(), shownSize(), width, lineSpacing, ppu, column};
     if (_texture && key == _texKey && r.owns(*_texture)) {
         _reused = true;
     } else {
@@ -115,7 +116,7 @@ void Text::draw(Renderer& r, const Affine& world, float alpha) {
         _texW = _texH = 0;
         _texKey = key;
         const std::vector<TextLine>& lines = cachedLayout(width);
-        Font* face = this->face(_drawFace, std::max(1, static_cast<int>(std::lround(fontSize * ppu))));
+        Font* face = this->face(_drawFace, std::max(1, static_cast<int>(std::lround(shownSize() * ppu))));
         if (!face || lines.empty()) return;
         const float step = lineHeight() * ppu;  // pixels from one line's top to the next
         std::vector<Pixels> rendered(lines.size());
@@ -213,6 +214,7 @@ void Text::readProps(const Props& p) {
     wrap = p.getBool("wrap", wrap);
     lineSpacing = p.getFloat("lineSpacing", lineSpacing);
     bestFit = p.getBool("bestFit", bestFit);
+    maxGrow = p.getFloat("maxGrow", maxGrow);
     shadow = p.getBool("shadow", shadow);
     shadowColor = p.getColor("shadowColor", shadowColor);
     shadowOffset = p.getVec2("shadowOffset", shadowOffset);

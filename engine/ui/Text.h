@@ -2,6 +2,7 @@
 // A text label: UTF-8 text in a named face ("sans" or "kai"), laid out in the node's rect with
 // our own line breaking, drawn from one texture rendered at the screen's pixel size so it stays
 // crisp at any window scale. The texture is remade only when what it shows changes.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -30,6 +31,16 @@ public:
     int textId = 0;
     TrackedString font = "sans";
     float fontSize = 28;  // design units
+    // The player's text size: labels of the body face ("sans": body text, names, buttons) are
+    // drawn and laid out at fontSize times this; titles in "kai" are large already.
+    static inline float sizeFactor = 1;
+    // The most a label grows with the text size ("maxGrow" in a template): rows of a fixed
+    // height whose lines would not fit at the largest size grow less.
+    float maxGrow = 0;  // 0: as far as the text size goes
+    float shownSize() const {
+        if (font == "kai") return fontSize;
+        return fontSize * (maxGrow > 0 ? std::min(sizeFactor, maxGrow) : sizeFactor);
+    }
     Color color = Color::fromHex(0x2B2B2B);
     Alignment alignment = Alignment::UpperLeft;
     bool wrap = true;  // false: lines overflow the width

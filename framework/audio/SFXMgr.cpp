@@ -1,5 +1,6 @@
 #include "framework/audio/SFXMgr.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/audio/AudioSource.h"
@@ -21,6 +22,7 @@ void SFXMgr::init(eng::Node* location, AudioTable cf) {
     _audioSources.clear();
     dynamicSourceDict.clear();
     musicClipNames.clear();
+    _musicBase.clear();
     for (int i = 0; i < 3; ++i) addSource();
 }
 
@@ -75,6 +77,7 @@ void SFXMgr::PlayEffect(TableId sfxid) {
     if (!row) return;
     eng::AudioSource* s = FindFreeAudioSource(false);
     s->setLoop(false);
+    s->setVolume(effectVolume());
     LoadAndPlayAudioClip(row->address, row->path, s, false);
 }
 
@@ -96,10 +99,13 @@ void SFXMgr::playMusic(TableId sfxid, bool loop, float volume) {
             eng::Log::error("Failed to load AudioClip from path: " + path);
             return;
         }
-        if (SFXMgr* m = self.get()) m->musicClipNames.insert(clip->name());
+        if (SFXMgr* m = self.get()) {
+            m->musicClipNames.insert(clip->name());
+            m->_musicBase[src] = volume;
+        }
         src->setClip(clip);
         src->setLoop(loop);
-        src->setVolume(volume);
+        src->setVolume(volume * musicVolume());
         src->play();
     });
 }
@@ -109,8 +115,42 @@ void SFXMgr::playAudio(const std::string& bundleName, const std::string& path, b
     eng::AudioSource* s = FindFreeAudioSource(false);
     s->stop();
     s->setLoop(false);
-    s->setVolume(volume);
+    s->setVolume(volume * effectVolume());
     LoadAndPlayAudioClip(bundleName, path, s, loop);
+}
+
+float SFXMgr::storedVolume(const char* key) {
+    const int v = CacheUtils::getDataInt(key);
+    return v < 0 ? 1.0f : static_cast<float>(std::min(v, 100)) / 100.0f;
+}
+
+float SFXMgr::musicVolume() { return storedVolume(kMusicVolumeKey); }
+float SFXMgr::effectVolume() { return storedVolume(kEffectVolumeKey); }
+
+void SFXMgr::setMusicVolume(int percent) {
+    CacheUtils::saveData(kMusicVolumeKey, std::clamp(percent, 0, 100));
+    applyVolumes();
+}
+
+void SFXMgr::setEffectVolume(int percent) {
+    CacheUtils::saveData(kEffectVolumeKey, std::clamp(percent, 0, 100));
+    applyVolumes();
+}
+
+// Music sources keep the volume they were asked for times the music volume; the effects' pool
+// sources take the effect volume, sounds already playing included.
+void SFXMgr::applyVolumes() {
+    const float music = musicVolume(), effects = effectVolume();
+    for (auto& w : _audioSources) {
+        eng::AudioSource* s = w.get();
+        if (!s) continue;
+        if (s->loop()) {
+            auto base = _musicBase.find(s);
+            s->setVolume((base != _musicBase.end() ? base->second : 1.0f) * music);
+        } else {
+            s->setVolume(effects);
+        }
+    }
 }
 
 template <class F>
@@ -163,7 +203,7 @@ void SFXMgr::addDynamicSource(const void* target, eng::AudioSource* source, int 
         source->play();
     } else if (playType == 1) {
         if (const auto* clip = paramlist.getObject<eng::AudioClipPtr>(0); clip && *clip)
-            source->playOneShot(*clip, paramlist.getFloat(1));
+            source->playOneShot(*clip, paramlist.getFloat(1) * effectVolume());
     }
 }
 

@@ -5,6 +5,8 @@
 // it is idle and of the right kind (looping for music, one-shot for effects); the pool grows
 // when none is free and never shrinks. "CanPlaySound" = "false" in the settings silences
 // effects and playAudio, "CanPlayMusic" = "false" silences music; a missing key means on.
+// "MusicVolume" and "SoundVolume" (0..100, missing: 100) scale every music and effect; a change
+// reaches the sounds already playing at once.
 #include <map>
 #include <string>
 #include <vector>
@@ -27,6 +29,15 @@ class SFXMgr : public AllSceneSingletonVisible<SFXMgr> {
 public:
     static constexpr const char* kSoundKey = "CanPlaySound";
     static constexpr const char* kMusicKey = "CanPlayMusic";
+    static constexpr const char* kMusicVolumeKey = "MusicVolume";
+    static constexpr const char* kEffectVolumeKey = "SoundVolume";
+
+    // The stored volumes, 0..1.
+    static float musicVolume();
+    static float effectVolume();
+    // Stores a volume (0..100) and applies it to what plays now.
+    void setMusicVolume(int percent);
+    void setEffectVolume(int percent);
     // The table row of the button click (the game's SFXID::btnClick).
     static constexpr int kButtonClick = 0;
 
@@ -64,6 +75,10 @@ public:
 
 private:
     static bool switchOff(const char* key);
+    static float storedVolume(const char* key);
+    // Each music source's volume before the player's music volume (what playMusic was asked).
+    std::map<const eng::AudioSource*, float> _musicBase;
+    void applyVolumes();
     eng::AudioSource* addSource();
     template <class F>
     void forEachSource(F&& f, bool includeDynamic);

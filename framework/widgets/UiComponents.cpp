@@ -2,6 +2,7 @@
 
 #include "engine/assets/ComponentRegistry.h"
 #include "framework/widgets/BaseButton.h"
+#include "framework/widgets/Slider.h"
 #include "framework/pools/NodePoolInfo.h"
 #include "framework/effects/BreathingEffect.h"
 #include "framework/effects/LoadingAnimation.h"
@@ -15,6 +16,7 @@ void registerUiComponents() {
     done = true;
     auto& r = eng::ComponentRegistry::get();
     r.registerType<BaseButton>("BaseButton");
+    r.registerType<Slider>("Slider");
     r.registerType<NodePoolInfo>("NodePoolInfo");
     r.registerType<BreathingEffect>("BreathingEffect");
     r.registerType<LoadingAnimation>("LoadingAnimation");

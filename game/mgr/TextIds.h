@@ -7,6 +7,11 @@ struct TextIds {
     // Saving works again after a full disk; a damaged save was mended with its original kept.
     static constexpr int savedAgain = 314, saveRepaired = 315;
     static constexpr int firstDemoLine = 299, lastDemoLine = 304;  // the engine demo's rotating lines
+    // The play settings (their screen's title and the settings panel's way to it), the values
+    // the text sliders show, and how self-voicing reads the replies offered and a chat line.
+    static constexpr int playSettings = 370, moreSettings = 378, speedSlow = 379, normal = 380, speedFast = 381,
+                         speedFaster = 382, speedAtOnce = 383, sizeLarge = 384, sizeLarger = 385,
+                         spokenReplies = 386, spokenLine = 387;
     // How long ago a circle post was made: "{0}天前", "{0}小时前", "{0}分钟前", "{0}秒前".
     static constexpr int daysAgo = 305, hoursAgo = 306, minutesAgo = 307, secondsAgo = 308;
     static constexpr int adTitle = 309, adClosable = 310, adSecondsLeft = 311;  // the simulated video
@@ -33,5 +38,8 @@ struct TextIds {
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,
                                        270, 271, 272, 273, 274, 275, 276, 277, 278, 279, 280, 281, 282, 283, 284, 285,
-                                       286, 288, 289, 290, 291, 292, 293, 294, 296, 297, 400, 401, 402};
+                                       286, 288, 289, 290, 291, 292, 293, 294, 296, 297, 400, 401, 402,
+                                       playSettings, 371, 372, 373, 374, 375, 376, 377, moreSettings, speedSlow, normal,
+                                       speedFast, speedFaster, speedAtOnce, sizeLarge, sizeLarger, spokenReplies,
+                                       spokenLine};
 };

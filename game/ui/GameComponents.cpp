@@ -24,6 +24,7 @@
 #include "game/ui/messenger/Panel2.h"
 #include "game/ui/messenger/Panel3.h"
 #include "game/ui/messenger/Panel4.h"
+#include "game/ui/messenger/PlaySettings.h"
 
 // Each view class defines its registerView_<class> with PALACE_VIEW_CLASS in its source.
 #define VIEW(id, value, templ, layer, options, cls) void registerView_##cls(eng::ComponentRegistry& r);
@@ -43,6 +44,7 @@ void registerGameComponents() {
     r.registerType<LabelTranslate>("LabelTranslate");
     r.registerType<ImgTranslate>("ImgTranslate");
     r.registerType<TypewriterEffect>("TypewriterEffect");
+    r.registerType<PlaySettingsButton>("PlaySettingsButton");
     r.registerType<AdHandler>("AdHandler");
     // The chat screen's bubbles and handlers.
     r.registerType<ChatRoleBubble>("ChatRoleBubble");

@@ -1,4 +1,5 @@
 #include "game/ui/chat/ChatView.h"
+#include "game/ui/chat/ChatVoice.h"
 
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
@@ -510,6 +511,11 @@ void ChatView::UpdateChooseFrame() {
             if (chat::hiddenByHelp(reply.score, *rec)) child->setActive(false);
         }
     }
+    if (rec && line && count > 0 && roleWaitsForPlayer()) {
+        std::vector<std::string> offered;  // a reply the help took away is said as nothing
+        for (const ChooseList& reply : line->choose_list) offered.push_back(chat::hiddenByHelp(reply.score, *rec) ? "" : reply.talk);
+        chat::voiceReplies(std::to_string(role_id) + "/" + std::to_string(talk_id) + "/" + std::to_string(rec->Index), offered);
+    }
     if (extNum() != 0) MoveChooseFrame(count, false);
 }
 
@@ -720,6 +726,7 @@ void ChatView::OnRoleReplyTalk(const events::RoleTalkReply& e) {
     const TalkList* line = chat::lineOf(*cfg, e.index);
     if (!line) return;
     playEffect(SFXID::message);
+    chat::voiceLine(line->system || !roleConfig() ? "" : roleConfig()->name, line->talk);
     if (line->system) {
         AddSystemNotice(lineText(*line));
     } else if (eng::Node* b = AddRoleBubble(leftConfigFor(*line, e.time))) {

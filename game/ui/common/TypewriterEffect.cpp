@@ -58,7 +58,7 @@ void TypewriterEffect::onUpdate(float dt) {
     }
     job->elapsed += dt;
     const int total = eng::utf8::utf16Length(job->text);
-    const float speed = typingSpeed > 0 ? typingSpeed : 0;
+    const float speed = typingSpeed > 0 && speedFactor > 0 ? typingSpeed / speedFactor : 0;
     // Letter i shows at (i - 1) * speed; the text is done one step after its last letter.
     const int due = speed > 0 ? 1 + static_cast<int>(std::floor(job->elapsed / speed + 1e-4f)) : total;
     const int show = std::min(total, due);

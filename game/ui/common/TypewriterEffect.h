@@ -23,6 +23,9 @@ public:
 
     eng::Weak<eng::Text> textLabelComponent;  // the node's own label unless set
     float typingSpeed = 0.05f;                // seconds per character
+    // The player's text speed: letters come this many times as fast (0: the whole text at once).
+    // Only the shown typing changes; when a chat line arrives is the story's business.
+    static inline float speedFactor = 1;
     std::function<void(const std::string&)> onTypingCompleted;
     bool needSound = false;
     std::shared_ptr<TypingJob> typingJob;

@@ -1,10 +1,13 @@
 #include "game/ui/messenger/Panel1.h"
 
+#include <algorithm>
+
 #include "engine/assets/Props.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Utf8.h"
+#include "engine/ui/Text.h"
 #include "framework/widgets/BaseButton.h"
 #include "framework/views/IView.h"
 #include "framework/events/Listener.h"
@@ -102,7 +105,9 @@ bool Panel1::talkConfigFor(const RoleData& role, TalkConfig& out) {
 
 std::string Panel1::shownReply(const std::string& reply, int audioId) {
     if (audioId > 0) return TextStrUtils::GetString(TextIds::voiceLinePreview);
-    if (eng::utf8::utf16Length(reply) > kShortReply) return eng::utf8::utf16Prefix(reply, kShortReply) + "...";
+    // Larger text holds fewer characters on the row's one line.
+    const int room = static_cast<int>(static_cast<float>(kShortReply) / std::max(1.0f, eng::Text::sizeFactor));
+    if (eng::utf8::utf16Length(reply) > room) return eng::utf8::utf16Prefix(reply, room) + "...";
     return reply;
 }
 

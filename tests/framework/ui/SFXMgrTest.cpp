@@ -164,3 +164,34 @@ TEST_F(SFXMgrTest, StoppingTheEffectsSparesMusicStartedAsMusic) {
 }
 
 }  // namespace
+
+namespace {
+
+float loopingVolume(fw::SFXMgr* sfx) {
+    for (auto* s : sfx->sources())
+        if (s->isPlaying() && s->loop()) return s->volume();
+    return -1;
+}
+
+TEST_F(SFXMgrTest, StoredVolumesScaleWhatStartsAndWhatAlreadyPlays) {
+    EXPECT_FLOAT_EQ(fw::SFXMgr::musicVolume(), 1) << "no stored volume: full";
+    fw::CacheUtils::saveData(fw::SFXMgr::kMusicVolumeKey, 40);
+    sfx->playMusic(SFXID::bgMain, true, 0.5f);
+    frames(2);
+    EXPECT_FLOAT_EQ(loopingVolume(sfx), 0.2f) << "the volume asked for times the stored music volume";
+    sfx->setMusicVolume(100);
+    EXPECT_FLOAT_EQ(loopingVolume(sfx), 0.5f) << "a change reaches the music playing at once";
+    sfx->setMusicVolume(250);
+    EXPECT_EQ(fw::CacheUtils::getDataInt(fw::SFXMgr::kMusicVolumeKey), 100) << "kept within 0..100";
+
+    sfx->setEffectVolume(30);
+    sfx->PlayEffect(SFXID::gold);
+    frames(2);
+    float effect = -1;
+    for (auto* s : sfx->sources())
+        if (!s->loop() && s->isPlaying()) effect = s->volume();
+    EXPECT_FLOAT_EQ(effect, 0.3f) << "an effect starts at the stored effect volume";
+    EXPECT_FLOAT_EQ(loopingVolume(sfx), 0.5f) << "the effect volume leaves the music alone";
+}
+
+}  // namespace

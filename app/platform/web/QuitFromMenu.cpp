@@ -1,0 +1,5 @@
+#include "app/QuitFromMenu.h"
+
+namespace app {
+bool quitFromMenuAllowed() { return false; }
+}  // namespace app
