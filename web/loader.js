@@ -171,6 +171,49 @@
     });
   }
 
+  // The store as a file, from the settings screen: offered as a download, or taken from a file
+  // the player picks (the game then starts again on it; a refused file is the game's toast).
+  function exportStore() {
+    const path = Module.ccall('palace_store_export', 'string', [], []);
+    if (!path) return false;
+    const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], {type: 'application/octet-stream'}));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = 'palace-save.db';
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return true;
+  }
+  function importStore() {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.hidden = true;
+    input.addEventListener('change', async () => {
+      const file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      const picked = '/tmp/palace-import.db';
+      let why;
+      try {
+        Module.FS.writeFile(picked, new Uint8Array(await file.arrayBuffer()));
+        why = Module.ccall('palace_store_import', 'string', ['string'], [picked]);
+        Module.FS.unlink(picked);
+      } catch (e) {
+        why = 'cannot read the file: ' + e.message;
+      }
+      if (why) {
+        Module.ccall('palace_store_file_refused', null, ['string'], [why]);
+        return;
+      }
+      await storeIdle();
+      location.reload();
+    });
+    document.body.appendChild(input);
+    input.click();
+  }
+
   // Sound: browsers allow it only after a tap; it rests while the tab is hidden.
   function audioContexts() {
     const out = [];
@@ -193,6 +236,8 @@
     palaceStorageKept: true,
     palaceStoreWritten: storeWritten,
     palaceStoreIdle: storeIdle,
+    palaceExportStore: exportStore,
+    palaceImportStore: importStore,
     palaceErrors: errors,
     palaceHomeShown: () => {
       window.palaceHomeAt = performance.now();

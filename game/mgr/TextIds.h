@@ -11,6 +11,9 @@ struct TextIds {
     static constexpr int daysAgo = 305, hoursAgo = 306, minutesAgo = 307, secondsAgo = 308;
     static constexpr int adTitle = 309, adClosable = 310, adSecondsLeft = 311;  // the simulated video
     static constexpr int noAd = 313;  // the toast of a video that gave nothing
+    // The settings' store as a file: the two buttons' labels, then the toasts of a refused file
+    // and of a store that could not be made a file.
+    static constexpr int exportStore = 325, importStore = 326, storeFileRefused = 327, storeNotExported = 328;
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -25,7 +28,8 @@ struct TextIds {
                                        221, 225, 226, 227, 228, 229, 230, 231, 232, 233, 234, 258, 259, 260,
                                        musicLabel, voiceLinePreview, diskFull, savedAgain, saveRepaired, firstDemoLine, 300, 301, 302, 303,
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
-                                       adSecondsLeft, noAd,
+                                       adSecondsLeft, noAd, exportStore, importStore, storeFileRefused,
+                                       storeNotExported,
                                        // named by the templates ("textId"); the unit test TemplateTextIds
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,

@@ -146,6 +146,61 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
+  await t.test('a phone: the settings save the store as a file and read one in, by touch', async () => {
+    const fs = require('node:fs');
+    const path = require('node:path');
+    // From the home page to the settings screen, the sign-in gift left for later.
+    const toSettings = async (page) => {
+      await eventually(page, 'expect-clear SignIn/Panel/btnClose');
+      await h.touchTap(page, 'SignIn/Panel/btnClose');
+      await eventually(page, 'expect-no-view SignIn');
+      await eventually(page, 'expect-clear HomePage/Bottom/btnStart');
+      await h.touchTap(page, 'HomePage/Bottom/btnStart');
+      await eventually(page, 'expect-view MainMenu');
+      await h.touchTap(page, 'MainMenu/TabBar/tab2');
+      await eventually(page, 'expect-clear MainMenu/Panels/Panel3/comLayout/btnSetting');
+      await h.touchTap(page, 'MainMenu/Panels/Panel3/comLayout/btnSetting');
+      await eventually(page, 'expect-clear MainMenu/Panels/Panel4/row838/btnImport');
+    };
+    const folder = h.freshProfile();
+
+    // Export: a player's store with gold of her own, offered as "palace-save.db".
+    const context = await h.openBrowser(h.freshProfile(), h.PHONE);
+    const page = await h.openPage(context, server.url);
+    await h.mustHold(page, 'set-record UserData /gold 777');
+    await toSettings(page);
+    const [download] = await Promise.all([page.waitForEvent('download', {timeout: 15000}),
+      h.touchTap(page, 'MainMenu/Panels/Panel4/row838/btnExport')]);
+    assert.strictEqual(download.suggestedFilename(), 'palace-save.db');
+    const saved = path.join(folder, 'palace-save.db');
+    await download.saveAs(saved);
+    assert.strictEqual(fs.readFileSync(saved).subarray(0, 16).toString('latin1'), 'SQLite format 3\0', 'the download is the store');
+    await context.close();
+
+    // Import into another browser: a file that is no store is refused with the toast and changes
+    // nothing; the exported one is taken and the game starts again on it.
+    const other = await h.openBrowser(h.freshProfile(), h.PHONE);
+    const taker = await h.openPage(other, server.url);
+    await toSettings(taker);
+    const pick = async (file) => {
+      const [chooser] = await Promise.all([taker.waitForEvent('filechooser', {timeout: 15000}),
+        h.touchTap(taker, 'MainMenu/Panels/Panel4/row838/btnImport')]);
+      await chooser.setFiles(file);
+    };
+    const junk = path.join(folder, 'junk.db');
+    fs.writeFileSync(junk, 'not a store at all');
+    await pick(junk);
+    await eventually(taker, 'expect-view Toast', 10000);
+    await h.mustHold(taker, 'expect-log the picked file was not taken');
+    assert.notStrictEqual(await h.command(taker, 'expect-record UserData /gold 777'), '', 'a refused file changes nothing');
+    const reloaded = taker.waitForEvent('framenavigated', {timeout: 30000});
+    await pick(saved);
+    await reloaded;
+    await h.waitHome(taker);
+    await h.mustHold(taker, 'expect-record UserData /gold 777');
+    await other.close();
+  });
+
   await t.test('a desktop browser: clicks, and the canvas in a 9:16 column', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
     const page = await h.openPage(context, server.url);
