@@ -11,21 +11,11 @@ assets="$(cd "$assets" && pwd)"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-python3 - "$src/content/data/Main.json" > "$work/long.scenario" <<'PY'
+python3 - "$src/content/data/Main.json" "$src/bench" > "$work/long.scenario" <<'PY'
 import json, sys
-main = json.load(open(sys.argv[1]))
-talk = next(r for r in main["RoleCfgData"] if r["id"] == "1")["role_talk_list"][0]
-lines = min(len(talk["talk_list"]), talk["end_index"] - 1)
-questions = {i for i, l in enumerate(talk["talk_list"][:lines]) if l.get("choose_list")}
-records = []
-for i in range(1200):
-    index = i % lines
-    q = index in questions
-    records.append({"Index": index, "Choose": (i // lines) % 3 if q else -1, "RoleTime": "18:00",
-                    "PlayerTime": "18:01" if q else "0", "IsHelp": 0, "IsHelp2": 0, "isPlay": False})
-while records[-1]["Index"] not in questions:
-    records.pop()
-records[-1]["Choose"] = -1
+sys.path.insert(0, sys.argv[2])
+from long_talk import long_talk_records
+records = long_talk_records(json.load(open(sys.argv[1])), 1200)
 print("settle\nexpect-view HomePage")
 print("set-record UserData /RoleList/0/TalkList/0/TalkRecord " + json.dumps(records, separators=(",", ":")))
 print("set-record UserData /RoleList/0/State -2\nrestart\nsettle\nopen ChatView 1 1\nsettle\nexpect-view ChatView\nwait 2\nshot end.png")

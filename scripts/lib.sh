@@ -29,8 +29,6 @@ WEB_PACKAGES=(
 install_missing() {
   local missing=()
   for p in "${PACKAGES[@]}"; do
-    # Node.js packages from outside Debian bring their own npm (and conflict with Debian's).
-    [ "$p" = npm ] && command -v npm >/dev/null 2>&1 && continue
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
   done
   [ ${#missing[@]} -eq 0 ] && return 0

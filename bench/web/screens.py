@@ -7,25 +7,17 @@ import json
 import os
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from long_talk import long_talk_records  # noqa: E402
+
 main = json.load(open(sys.argv[1]))
 out = sys.argv[2]
 os.makedirs(out, exist_ok=True)
 
 START = "clock 2024-03-07T10:00:00+08:00\nseed 1\nsettle\nrestart\nsettle\ntap SignIn/Panel/btnClose\nsettle\nexpect-view HomePage\n"
 
-# Role 1's first talk given 300 lines (its lines before the final question over and over).
-talk = next(r for r in main["RoleCfgData"] if r["id"] == "1")["role_talk_list"][0]
-lines = min(len(talk["talk_list"]), talk["end_index"] - 1)
-questions = {i for i, l in enumerate(talk["talk_list"][:lines]) if l.get("choose_list")}
-records = []
-for i in range(310):
-    index = i % lines
-    q = index in questions
-    records.append({"Index": index, "Choose": (i // lines) % 3 if q else -1, "RoleTime": "18:00",
-                    "PlayerTime": "18:01" if q else "0", "IsHelp": 0, "IsHelp2": 0, "isPlay": False})
-while records[-1]["Index"] not in questions:
-    records.pop()
-records[-1]["Choose"] = -1
+# Role 1's first talk given 310 lines, as the native chat benchmark's long talk.
+records = long_talk_records(main, 310)
 
 SCREENS = {
     "home": START,

@@ -115,13 +115,30 @@ function children(page, nodePath) {
   return page.evaluate((p) => Module.ccall('palace_children', 'string', ['string'], [p]).split('\n').filter(Boolean), nodePath);
 }
 
+// The node's box once it has stopped moving (a popup grows into place, a panel slides up): three
+// readings a tenth of a second apart that agree. A tap aimed at a box still moving can miss on a
+// slow machine, where the page draws few frames.
+async function steadyBox(page, nodePath, timeout = 30000) {
+  const end = Date.now() + timeout;
+  let last = await waitNode(page, nodePath, timeout), same = 0;
+  while (same < 2) {
+    if (Date.now() > end) throw new Error('the node ' + nodePath + ' did not come to rest');
+    await page.waitForTimeout(100);
+    const b = await waitNode(page, nodePath, timeout);
+    const moved = Math.abs(b.x - last.x) + Math.abs(b.y - last.y) + Math.abs(b.w - last.w) + Math.abs(b.h - last.h);
+    same = moved < 0.5 ? same + 1 : 0;
+    last = b;
+  }
+  return last;
+}
+
 // A finger's tap at the middle of a node (touch events, as a phone sends them).
 async function touchTap(page, nodePath) {
-  const b = await waitNode(page, nodePath);
+  const b = await steadyBox(page, nodePath);
   await page.touchscreen.tap(b.x + b.w / 2, b.y + b.h / 2);
 }
 async function clickNode(page, nodePath) {
-  const b = await waitNode(page, nodePath);
+  const b = await steadyBox(page, nodePath);
   await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2);
 }
 
@@ -156,4 +173,4 @@ async function saved(page) {
 function storeIdle(page) { return page.evaluate(() => Module.palaceStoreIdle()); }
 
 module.exports = {ROOT, PAGE, PHONE, DESKTOP, startServer, freshProfile, openBrowser, openPage, waitHome, command,
-  mustHold, box, waitNode, children, touchTap, clickNode, touchDrag, saved, storeIdle, execFileSync};
+  mustHold, box, waitNode, steadyBox, children, touchTap, clickNode, touchDrag, saved, storeIdle, execFileSync};

@@ -58,6 +58,25 @@ void WindowedRows::rebuildTops(int from) {
         _tops[i] = i == 0 ? _baseTop : _tops[i - 1] + _heights[i - 1] + spacing;
 }
 
+void WindowedRows::add(float estimatedHeight) {
+    _heights.push_back(estimatedHeight);
+    rebuildTops(rowCount() - 1);
+}
+
+eng::Node* WindowedRows::append(float estimatedHeight) {
+    const bool endIsBuilt = endBuilt() == rowCount();
+    add(estimatedHeight);
+    eng::Node* made = nullptr;
+    if (endIsBuilt) {
+        made = _build ? _build(rowCount() - 1) : nullptr;
+        _built.emplace_back(made);
+        if (_built.size() == 1) _first = rowCount() - 1;
+    }
+    takeHeightsFromNodes();
+    applyPadding();
+    return made;
+}
+
 void WindowedRows::refresh() {
     eng::Node* content = _content.get();
     eng::Node* viewport = _viewport.get();
@@ -118,6 +137,8 @@ void WindowedRows::dropNode(int i, eng::Weak<eng::Node>& n) {
 }
 
 void WindowedRows::takeHeightsFromNodes() {
+    // A node may grow after it was built (a voice line shows its transcript); a hidden one keeps
+    // the height it had.
     int changedFrom = -1;
     for (int i = _first; i < endBuilt(); ++i) {
         eng::Node* n = node(i);

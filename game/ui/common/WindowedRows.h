@@ -1,9 +1,9 @@
 #pragma once
-// A long list of rows built only near what its viewport shows (the circle's feed). Every row has
-// a height, estimated until its node is built and measured; only the rows within a screen's
-// height above and below the visible part have a node. The list's layout group keeps the rest
-// as padding, so the content is as tall and scrolls as it would with every row built, while a
-// frame lays out a screenful however many rows there are.
+// A long list of rows built only near what its viewport shows (the circle's feed, the chat's
+// column of bubbles). Every row has a height, estimated until its node is built and measured;
+// only the rows within a screen's height above and below the visible part have a node. The
+// list's layout group keeps the rest as padding, so the content is as tall and scrolls as it
+// would with every row built, while a frame lays out a screenful however many rows there are.
 #include <functional>
 #include <vector>
 
@@ -25,6 +25,11 @@ public:
     void setup(eng::Node* content, eng::Node* viewport, Build build, Drop drop = {});
     // `count` rows of `estimatedHeight` each, none built yet (refresh builds the visible ones).
     void reset(int count, float estimatedHeight);
+    // Adds a row at the end without building its node (a list being filled; refresh after).
+    void add(float estimatedHeight);
+    // Adds a row at the end. Its node is built at once when the rows up to the end are built
+    // (the end of the list is in view or near it); returns the node then, else null.
+    eng::Node* append(float estimatedHeight);
     // Builds the rows near the visible window and drops the others.
     void refresh();
 
@@ -34,6 +39,10 @@ public:
     int endBuilt() const { return _first + static_cast<int>(_built.size()); }
     // The node of a row, null when it is not built.
     eng::Node* node(int i) const;
+    // A row's height: the estimate until its node was built, then the node's measured height.
+    float height(int i) const { return _heights[static_cast<std::size_t>(i)]; }
+    // Distance of a row's top below the content's top edge.
+    float rowTop(int i) const;
 
 private:
     eng::VerticalLayoutGroup* group() const;
@@ -42,7 +51,6 @@ private:
     void realize(int first, int end);
     void dropNode(int i, eng::Weak<eng::Node>& n);
     void applyPadding();
-    float rowTop(int i) const;
 
     eng::Weak<eng::Node> _content, _viewport;
     Build _build;

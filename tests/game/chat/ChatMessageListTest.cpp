@@ -113,7 +113,7 @@ TEST_F(LongChat, ScrollingThroughFiveThousandLinesShowsEveryLineInOrderWithItsSi
             ASSERT_EQ(b, list.bubble(row)) << "row " << row;
             ASSERT_EQ(shownText(b), rowText(list.row(row))) << "row " << row;
             ASSERT_FLOAT_EQ(-b->anchoredPosition.y, list.rowTop(row)) << "row " << row;
-            ASSERT_FLOAT_EQ(b->size().y, list.row(row).height) << "row " << row;
+            ASSERT_FLOAT_EQ(b->size().y, list.height(row)) << "row " << row;
             if (list.rowTop(row) < shown + viewHeight && list.rowTop(row) + b->size().y > shown) seenHeight[row] = b->size().y;
             ++row;
         }
