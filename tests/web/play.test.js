@@ -6,6 +6,10 @@ const test = require('node:test');
 const assert = require('node:assert');
 const h = require('./harness');
 
+// PALACE_WEB_ONLY=WORDS runs only the cases whose names hold WORDS (a quicker loop while working).
+const only = process.env.PALACE_WEB_ONLY;
+const part = (t, name, fn) => t.test(name, only && !name.includes(only) ? {skip: 'not ' + only} : {}, fn);
+
 // What was saved is still there: the same replies and wins; lines may have come since (the
 // character writes on in real time).
 function assertKept(now, kept, what) {
@@ -60,8 +64,7 @@ async function replyFirst(page, press) {
     if (Date.now() > end) throw new Error('the reply panel did not open');
     await page.waitForTimeout(100);
   }
-  await page.waitForTimeout(500);  // the panel's slide ends
-  await press(page, row);
+  await press(page, row);  // once the panel's slide has ended (a press waits for the game's rest)
   while ((await h.saved(page)).replies <= before) {
     if (Date.now() > end + 10000) throw new Error('the tapped reply was not saved');
     await page.waitForTimeout(100);
@@ -72,7 +75,7 @@ test('the page in a browser', async (t) => {
   const server = await h.startServer();
   t.after(() => server.stop());
 
-  await t.test('a phone: taps as touches, a reply kept across a reload and a restarted browser, one tab, offline', async () => {
+  await part(t, 'a phone: taps as touches, a reply kept across a reload and a restarted browser, one tab, offline', async () => {
     const profile = h.freshProfile();
     let context = await h.openBrowser(profile, h.PHONE);
     let page = await h.openPage(context, server.url);
@@ -126,7 +129,7 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
-  await t.test('a phone: a finger drags the right item into case 1 and wins it', async () => {
+  await part(t, 'a phone: a finger drags the right item into case 1 and wins it', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.PHONE);
     const page = await h.openPage(context, server.url);
     await eventually(page, 'expect-clear SignIn/Panel/btnClose');
@@ -136,8 +139,9 @@ test('the page in a browser', async (t) => {
     await eventually(page, 'expect-clear UICaseSelect/Panel/layout/case1/btnPlay');
     await h.touchTap(page, 'UICaseSelect/Panel/layout/case1/btnPlay');
     await eventually(page, 'expect-view UILevel1');
-    await page.waitForTimeout(10000);  // the case's intro
-    const item = await h.waitNode(page, 'UILevel1/bottom/item1');
+    // The case's intro: the first maid leaves and the item bar slides up.
+    await eventually(page, 'expect-inactive UILevel1/npc1', 90000);
+    const item = await h.steadyBox(page, 'UILevel1/bottom/item1');
     const canvas = await page.evaluate(() => Module.canvas.getBoundingClientRect().height);
     // 650 design units up (the screen is 1334 units high).
     await h.touchDrag(page, {x: item.x + item.w / 2, y: item.y + item.h / 2}, 0, -650 * canvas / 1334, 20);
@@ -146,7 +150,7 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
-  await t.test('a phone: the settings save the store as a file and read one in, by touch', async () => {
+  await part(t, 'a phone: the settings save the store as a file and read one in, by touch', async () => {
     const fs = require('node:fs');
     const path = require('node:path');
     // From the home page to the settings screen, the sign-in gift left for later.
@@ -201,7 +205,7 @@ test('the page in a browser', async (t) => {
     await other.close();
   });
 
-  await t.test('a desktop browser: clicks, and the canvas in a 9:16 column', async () => {
+  await part(t, 'a desktop browser: clicks, and the canvas in a 9:16 column', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
     const page = await h.openPage(context, server.url);
     const shape = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return {w: b.width, h: b.height}; });
@@ -215,7 +219,7 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
-  await t.test('storage refused: the game plays on and says once that it keeps nothing', async () => {
+  await part(t, 'storage refused: the game plays on and says once that it keeps nothing', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.PHONE);
     await context.addInitScript(() => {
       Object.defineProperty(window, 'indexedDB', {get() { throw new DOMException('The user denied permission to access the database.', 'SecurityError'); }});
@@ -227,7 +231,7 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
-  await t.test('a damaged record in IndexedDB is repaired at the next start, as on the desktop', async () => {
+  await part(t, 'a damaged record in IndexedDB is repaired at the next start, as on the desktop', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
     const page = await h.openPage(context, server.url);
     await h.mustHold(page, 'set-record UserData /gold -5');
@@ -239,7 +243,7 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
-  await t.test('a missing data file shows the failure screen, not a blank page', async () => {
+  await part(t, 'a missing data file shows the failure screen, not a blank page', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);
     await context.addInitScript(() => {
       window.palaceBeforeStart = (FS) => {

@@ -10,12 +10,15 @@
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/VidNames.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/StoreDisk.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/views/ViewMgr.h"
 
 namespace app::web {
@@ -23,6 +26,17 @@ namespace {
 
 App* gGame = nullptr;
 std::string gReply;  // the last answer handed to the page (valid until the next call)
+int gQuietFrames = 0;  // frames in a row with nothing in motion (see countQuietFrames)
+
+// The quiet a scenario's `settle` waits for (App::settle): no loads, no finger held, no scene or
+// view on its way, no short tween running. Counted in the game's own frames, so that a test on a
+// slow machine, where the page draws few frames a second, waits for the motion and not for a time.
+void countQuietFrames() {
+    const bool busy = eng::AssetStore::get().pendingCount() > 0 || !eng::Input::idle() ||
+                      eng::World::get().sceneLoadPending() || app::gameBusy() ||
+                      eng::TweenManager::get().hasFiniteTweens(3.0f);
+    gQuietFrames = busy ? 0 : gQuietFrames + 1;
+}
 
 // Once the home page is up: the page is told (first-frame timing) and, when the browser keeps
 // nothing (private browsing, no quota), the player is told once with the game's toast.
@@ -46,11 +60,13 @@ void watchHome() {
 void installPageHooks(App& game) {
     gGame = &game;
     eng::Engine::addSystem(eng::Phase::EndOfFrame, watchHome);
+    eng::Engine::addSystem(eng::Phase::EndOfFrame, countQuietFrames);
 }
 
 }  // namespace app::web
 
 using app::web::gGame;
+using app::web::gQuietFrames;
 using app::web::gReply;
 
 extern "C" {
@@ -62,6 +78,9 @@ EMSCRIPTEN_KEEPALIVE const char* palace_command(const char* line) {
     gReply = gGame->runner().runText("page", line) == 0 ? std::string() : gGame->runner().lastError();
     return gReply.c_str();
 }
+
+// How many frames in a row the game has drawn with nothing in motion (0 while something moves).
+EMSCRIPTEN_KEEPALIVE int palace_quiet_frames() { return gQuietFrames; }
 
 // A node's box on the canvas, in the canvas's own pixels from its top-left corner: "x y w h";
 // "" when the path names no node.
