@@ -150,6 +150,90 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
+  await part(t, 'a phone: a finger scrolls the message list and the chat, and a flung list carries on', async (tc) => {
+    const path = require('node:path');
+    const context = await h.openBrowser(h.freshProfile(), h.PHONE);
+    const page = await h.openPage(context, server.url);
+    // Every character has written once (a row each on the message list) and the first talk is a
+    // long one (the chat benchmark's talk).
+    const main = JSON.parse(require('node:fs').readFileSync(path.join(h.ROOT, 'content/data/Main.json'), 'utf8'));
+    const talk = (records) => [{TalkId: 1, Lover: 0, MaxLover: 0, win_index: 0, lost_index: 0, isCanSecend: false, TalkRecord: records}];
+    const first = {Index: 0, Choose: -1, RoleTime: '10:00', PlayerTime: '0', IsHelp: 0, IsHelp2: 0, isPlay: false};
+    const long = JSON.parse(h.execFileSync('python3', [path.join(h.ROOT, 'bench/long_talk.py'),
+      path.join(h.ROOT, 'content/data/Main.json'), '80']).toString());
+    const roles = main.RoleCfgData.map((r, i) => ({RoleId: Number(r.id), CurTalkId: 1, State: -2, UpdateTime: 1709805600 - i * 60,
+      NextTime: 0, FriendProgress: 0, IsBuy: 0, IsGive: 0, IsPlaySound: false, IsShowInfo: false, OverNum: 0,
+      TalkList: talk(i === 0 ? long : [first])}));
+    await h.mustHold(page, 'set-record UserData /RoleList ' + JSON.stringify(roles));
+    await h.storeIdle(page);
+    await page.reload();
+    await h.waitHome(page);
+    await eventually(page, 'expect-clear SignIn/Panel/btnClose');
+    await h.touchTap(page, 'SignIn/Panel/btnClose');
+    await eventually(page, 'expect-no-view SignIn');
+    await h.touchTap(page, 'HomePage/Bottom/btnStart');
+    await eventually(page, 'expect-view MainMenu');
+    assert.ok((await h.children(page, 'MainMenu/Panels/Panel1/List/Viewport/Content')).length >= roles.length, 'a row for every character');
+
+    // A finger's drag on the list, and where the content's top edge went: `moved` from before the
+    // drag to where it came to rest, `carried` from the finger's lift to the rest (the content's
+    // edge is read at every frame the page draws).
+    const dragList = async (content, finger, dy, steps, options) => {
+      await page.evaluate((p) => {
+        window.palaceTrace = [];
+        const top = () => Number(Module.ccall('palace_node_rect', 'string', ['string'], [p]).split(' ')[1]) /
+          (Module.canvas.height / Module.canvas.getBoundingClientRect().height);
+        window.palaceTraceTop = top;
+        const step = () => {
+          if (!window.palaceTrace) return;
+          palaceTrace.push([performance.now(), top()]);
+          requestAnimationFrame(step);
+        };
+        step();
+      }, content);
+      await h.touchDrag(page, finger, 0, dy, steps, options);
+      const lifted = await page.evaluate(() => performance.now());
+      let last = await page.evaluate(() => palaceTraceTop());
+      for (let quiet = 0; quiet < 3;) {
+        await h.frames(page, 4);
+        const y = await page.evaluate(() => palaceTraceTop());
+        quiet = Math.abs(y - last) < 0.25 ? quiet + 1 : 0;
+        last = y;
+      }
+      const trace = await page.evaluate(() => { const t = palaceTrace; window.palaceTrace = null; return t; });
+      const atLift = (trace.find(([t]) => t >= lifted) || trace[trace.length - 1])[1];
+      return {moved: last - trace[0][1], carried: last - atLift};
+    };
+    // A slow drag, held still before the lift, moves the list with the finger and no further; a
+    // quick one let go while moving carries the list on. `dir` -1 drags up (towards later rows),
+    // +1 down.
+    const scrolls = async (list, dir) => {
+      const content = list + '/Viewport/Content';
+      const view = await h.steadyBox(page, list + '/Viewport');
+      const start = await h.steadyBox(page, content);
+      assert.ok(start.h > view.h * 1.6, list + ': the content (' + start.h + ') is much taller than the list (' + view.h + ')');
+      const finger = {x: view.x + view.w / 2, y: view.y + view.h * (dir < 0 ? 0.75 : 0.25)};
+      const drag = dir * view.h / 4;
+      const slow = await dragList(content, finger, drag, 10, {holdFrames: 40});
+      assert.ok(Math.abs(slow.moved - drag) < Math.abs(drag) * 0.3, list + ': a slow drag of ' + drag + ' px moved the list ' + slow.moved);
+      assert.ok(Math.abs(slow.carried) < Math.abs(drag) * 0.1, list + ': a held finger let go carried the list ' + slow.carried);
+      const fling = dir * view.h / 5;
+      const quick = await dragList(content, finger, fling, 5);
+      tc.diagnostic(`${list}: drag ${drag.toFixed(0)} px moved ${slow.moved.toFixed(0)} (${slow.carried.toFixed(1)} after the lift); ` +
+        `fling ${fling.toFixed(0)} px moved ${quick.moved.toFixed(0)} (${quick.carried.toFixed(0)} after the lift)`);
+      assert.ok(quick.moved * dir > Math.abs(fling) * 0.8, list + ': a fling of ' + fling + ' px moved the list ' + quick.moved);
+      assert.ok(quick.carried * dir > Math.max(8, Math.abs(fling) * 0.25),
+        list + ': a fling of ' + fling + ' px carried the list ' + quick.carried + ' px on after the lift');
+    };
+    await scrolls('MainMenu/Panels/Panel1/List', -1);
+
+    // The long chat opens on its latest line: a finger pulls the earlier ones down into view.
+    await h.mustHold(page, 'open ChatView 1 1');
+    await eventually(page, 'expect-view ChatView');
+    await scrolls('ChatView/TalkFrame', 1);
+    await context.close();
+  });
+
   await part(t, 'a phone: the settings save the store as a file and read one in, by touch', async () => {
     const fs = require('node:fs');
     const path = require('node:path');
