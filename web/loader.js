@@ -214,16 +214,39 @@
     input.click();
   }
 
-  // Sound: browsers allow it only after a tap; it rests while the tab is hidden.
-  function audioContexts() {
-    const out = [];
-    if (Module.SDL2 && Module.SDL2.audioContext) out.push(Module.SDL2.audioContext);
-    return out;
+  // Sound: silent until the player's first tap, click or key (as browsers require, and the same
+  // in those that would let a page play at once), and resting while the tab is hidden. Every
+  // audio context the game makes is held here: suspended at birth until that first gesture.
+  const sound = {heard: false, contexts: []};
+  function soundMayRun() { return sound.heard && !document.hidden; }
+  function holdAudio(name) {
+    const Native = window[name];
+    if (typeof Native !== 'function') return;
+    const Held = function (...args) {
+      const context = new Native(...args);
+      sound.contexts.push(context);
+      if (!soundMayRun()) context.suspend();
+      context.addEventListener('statechange', () => console.log('sound: ' + context.state));
+      return context;
+    };
+    Held.prototype = Native.prototype;
+    window[name] = Held;
   }
-  function resumeAudio() { if (!document.hidden) audioContexts().forEach((c) => c.state !== 'running' && c.resume()); }
-  for (const type of ['pointerdown', 'touchend', 'keydown']) addEventListener(type, resumeAudio, {capture: true});
+  // The contexts' states, for the tests ("none" before the game has opened its sound).
+  window.palaceSoundState = () => sound.contexts.map((c) => c.state).join(' ') || 'none';
+  holdAudio('AudioContext');
+  holdAudio('webkitAudioContext');
+  // Resumed inside the gesture's own handler: the only place a browser lets it start.
+  function firstGesture() {
+    sound.heard = true;
+    if (soundMayRun()) sound.contexts.forEach((c) => c.state === 'suspended' && c.resume());
+  }
+  for (const type of ['pointerup', 'touchend', 'click', 'keydown']) addEventListener(type, firstGesture, {capture: true});
   document.addEventListener('visibilitychange', () => {
-    audioContexts().forEach((c) => (document.hidden ? c.suspend() : c.resume()));
+    sound.contexts.forEach((c) => {
+      if (document.hidden && c.state === 'running') c.suspend();
+      else if (soundMayRun() && c.state === 'suspended') c.resume();
+    });
   });
 
   const errors = [];

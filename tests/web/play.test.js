@@ -234,6 +234,48 @@ test('the page in a browser', async (t) => {
     await context.close();
   });
 
+  // Under both policies a browser may apply: one that lets a page's audio start at once (the
+  // game holds it itself) and one that allows it only after a gesture. Headless Chromium keeps
+  // every page visible, so the test hides the page as a browser does: document.hidden and the
+  // event.
+  for (const policy of ['user-gesture-required', 'document-user-activation-required']) {
+    await part(t, `a phone (${policy}): silent until the first tap, resting while the tab is hidden`, async () => {
+      const args = h.ARGS.filter((a) => !a.startsWith('--autoplay-policy=')).concat('--autoplay-policy=' + policy);
+      const context = await h.openBrowser(h.freshProfile(), h.PHONE, {args});
+      const page = await h.openPage(context, server.url, {home: false});
+      const sound = () => h.readWithoutGesture(page, 'window.palaceSoundState ? palaceSoundState() : "none"');
+      const soundBecomes = async (state, what) => {
+        const end = Date.now() + 15000;
+        let now;
+        while ((now = await sound()) !== state) {
+          if (Date.now() > end) throw new Error(what + ': sound ' + now + ', not ' + state);
+          await new Promise((resolve) => setTimeout(resolve, 100));
+        }
+      };
+      const end = Date.now() + 120000;
+      while (!(await h.readWithoutGesture(page, '!!(window.palaceHomeAt || window.palaceNotice || window.palaceExit)'))) {
+        if (Date.now() > end) throw new Error('no home page');
+        await new Promise((resolve) => setTimeout(resolve, 200));
+      }
+      // The home page's music has begun, into a context that stays suspended.
+      await h.readWithoutGesture(page, 'new Promise((r) => setTimeout(r, 1500))');
+      assert.strictEqual(await sound(), 'suspended', 'before any tap');
+      const canvas = await h.readWithoutGesture(page, '(() => { const b = Module.canvas.getBoundingClientRect(); return {x: b.x + b.width / 2, y: b.y + b.height * 0.9}; })()');
+      await page.touchscreen.tap(canvas.x, canvas.y);
+      await soundBecomes('running', 'after the first tap');
+      const show = (hidden) => h.readWithoutGesture(page, `(() => {
+        Object.defineProperty(document, 'hidden', {configurable: true, get: () => ${hidden}});
+        Object.defineProperty(document, 'visibilityState', {configurable: true, get: () => '${hidden ? 'hidden' : 'visible'}'});
+        document.dispatchEvent(new Event('visibilitychange'));
+      })()`);
+      await show(true);
+      await soundBecomes('suspended', 'the tab hidden');
+      await show(false);
+      await soundBecomes('running', 'the tab shown again');
+      await context.close();
+    });
+  }
+
   await part(t, 'a phone: the settings save the store as a file and read one in, by touch', async () => {
     const fs = require('node:fs');
     const path = require('node:path');
