@@ -266,9 +266,13 @@
       window.palaceHomeAt = performance.now();
       window.dispatchEvent(new Event('palace-home'));
     },
+    // The game's last resort: its message (in the player's script) where the game was.
+    palaceLastResort: (message) => {
+      if (!script) notice(message);
+    },
     palaceExited: (status) => {
       window.palaceExit = {status: status, errors: errors.slice()};
-      if (status !== 0 && !script) {
+      if (status !== 0 && !script && !window.palaceNotice) {
         const why = errors.filter((l) => l.startsWith('palace:')).pop() || errors[errors.length - 1] || '';
         notice(why.replace(/^palace: /, ''));
       }

@@ -336,8 +336,8 @@ test('the page in a browser', async (t) => {
     const page = await h.openPage(context, server.url);
     const shape = await page.evaluate(() => { const b = Module.canvas.getBoundingClientRect(); return {w: b.width, h: b.height}; });
     assert.ok(Math.abs(shape.w / shape.h - 9 / 16) < 0.01, 'letterboxed at 9:16, got ' + JSON.stringify(shape));
-    // The game's sound runs in the page after the first clicks. (Headless Chromium lets a page
-    // play before any gesture, so the wait for the first tap cannot be seen here.)
+    // The game's sound runs in the page after the first clicks (the wait for the first tap is the
+    // sound test's, on the phone).
     const sound = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none');
     await toFirstChat(page, h.clickNode);
     assert.strictEqual(await sound(), 'running', 'sound after the first click');
@@ -368,6 +368,24 @@ test('the page in a browser', async (t) => {
     await h.mustHold(page, 'expect-record UserData /gold 0');
     await context.close();
   });
+
+  // An exception nothing caught, raised by a frame as a fault in the game's code would: the
+  // desktop build's last resort, in the page.
+  for (const [locale, opening] of [['zh-CN', '游戏遇到意外错误'], ['zh-TW', '遊戲遇到意外錯誤']]) {
+    await part(t, `an escaped exception (${locale}): the log line and the player's message on the page`, async () => {
+      const context = await h.openBrowser(h.freshProfile(), {...h.PHONE, locale});
+      const page = await h.openPage(context, server.url);
+      await page.evaluate(() => Module.ccall('palace_fault_next_frame', null, ['string'], ['the record store went away']));
+      await page.waitForFunction(() => window.palaceExit, null, {timeout: 30000});
+      assert.strictEqual(await page.evaluate(() => window.palaceExit.status), 3, 'the run ends with the last resort\'s status');
+      assert.ok(page.palaceLog.some((l) => l.includes('unexpected error: the record store went away')), 'the log line');
+      const notice = await page.evaluate(() => { const n = document.getElementById('notice'); return {shown: !n.hidden, text: n.textContent}; });
+      assert.ok(notice.shown, 'the message is shown');
+      assert.ok(notice.text.startsWith(opening), 'in the player\'s script: ' + notice.text);
+      assert.ok(notice.text.includes('the record store went away'), 'naming the reason: ' + notice.text);
+      await context.close();
+    });
+  }
 
   await part(t, 'a missing data file shows the failure screen, not a blank page', async () => {
     const context = await h.openBrowser(h.freshProfile(), h.DESKTOP);

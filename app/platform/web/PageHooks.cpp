@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/App.h"
@@ -26,6 +27,7 @@ namespace {
 
 App* gGame = nullptr;
 std::string gReply;  // the last answer handed to the page (valid until the next call)
+std::string gFault;    // a fault the next frame raises (palace_fault_next_frame)
 int gQuietFrames = 0;  // frames in a row with nothing in motion (see countQuietFrames)
 
 // The quiet a scenario's `settle` waits for (App::settle): no loads, no finger held, no scene or
@@ -55,16 +57,25 @@ void watchHome() {
     EM_ASM({ if (Module.palaceHomeShown) Module.palaceHomeShown(); });
 }
 
+void raiseFault() {
+    if (gFault.empty()) return;
+    const std::string reason = std::move(gFault);
+    gFault.clear();
+    throw std::runtime_error(reason);
+}
+
 }  // namespace
 
 void installPageHooks(App& game) {
     gGame = &game;
     eng::Engine::addSystem(eng::Phase::EndOfFrame, watchHome);
     eng::Engine::addSystem(eng::Phase::EndOfFrame, countQuietFrames);
+    eng::Engine::addSystem(eng::Phase::Update, raiseFault);
 }
 
 }  // namespace app::web
 
+using app::web::gFault;
 using app::web::gGame;
 using app::web::gQuietFrames;
 using app::web::gReply;
@@ -78,6 +89,10 @@ EMSCRIPTEN_KEEPALIVE const char* palace_command(const char* line) {
     gReply = gGame->runner().runText("page", line) == 0 ? std::string() : gGame->runner().lastError();
     return gReply.c_str();
 }
+
+// Makes the game's next frame throw with `reason`, as a fault in the game's code would: the way a
+// test reaches the page's last resort.
+EMSCRIPTEN_KEEPALIVE void palace_fault_next_frame(const char* reason) { gFault = reason && *reason ? reason : "a fault"; }
 
 // How many frames in a row the game has drawn with nothing in motion (0 while something moves).
 EMSCRIPTEN_KEEPALIVE int palace_quiet_frames() { return gQuietFrames; }
