@@ -54,11 +54,20 @@ const DESKTOP = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, isM
 function freshProfile() { return fs.mkdtempSync(path.join(os.tmpdir(), 'palace-web-')); }
 
 // A browser with its own profile folder (kept across close and reopen when given again).
+const openContexts = new Set();
 async function openBrowser(profile, device = DESKTOP, extra = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args: ARGS, ...device, ...extra,
   });
+  openContexts.add(context);
+  context.on('close', () => openContexts.delete(context));
   return context;
+}
+
+// Closes every browser still open: a failed test's browser would keep the test file running
+// until its time is up.
+async function closeBrowsers() {
+  await Promise.all([...openContexts].map((c) => c.close().catch(() => {})));
 }
 
 // Opens the page and collects its console; `home` waits for the game's home page.
@@ -169,7 +178,7 @@ async function touchDrag(page, from, dx, dy, steps = 12, {moveMs = 16, holdFrame
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
   for (let k = 1; k <= steps; ++k) {
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(k)});
-    await page.waitForTimeout(moveMs);
+    if (k < steps) await page.waitForTimeout(moveMs);
   }
   if (holdFrames) await frames(page, holdFrames);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
@@ -208,5 +217,5 @@ async function readWithoutGesture(page, expression) {
 
 function storeIdle(page) { return page.evaluate(() => Module.palaceStoreIdle()); }
 
-module.exports = {ROOT, PAGE, PHONE, DESKTOP, startServer, freshProfile, openBrowser, openPage, waitHome, command,
+module.exports = {ROOT, PAGE, PHONE, DESKTOP, startServer, freshProfile, openBrowser, closeBrowsers, openPage, waitHome, command,
   mustHold, box, waitNode, frames, settled, steadyBox, children, touchTap, clickNode, touchDrag, saved, readWithoutGesture, storeIdle, execFileSync, ARGS};

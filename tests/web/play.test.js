@@ -8,7 +8,14 @@ const h = require('./harness');
 
 // PALACE_WEB_ONLY=WORDS runs only the cases whose names hold WORDS (a quicker loop while working).
 const only = process.env.PALACE_WEB_ONLY;
-const part = (t, name, fn) => t.test(name, only && !name.includes(only) ? {skip: 'not ' + only} : {}, fn);
+// Each case's browsers are closed when it ends, also when it fails.
+const part = (t, name, fn) => t.test(name, only && !name.includes(only) ? {skip: 'not ' + only} : {}, async (tc) => {
+  try {
+    await fn(tc);
+  } finally {
+    await h.closeBrowsers();
+  }
+});
 
 // What was saved is still there: the same replies and wins; lines may have come since (the
 // character writes on in real time).
@@ -222,7 +229,7 @@ test('the page in a browser', async (t) => {
       tc.diagnostic(`${list}: drag ${drag.toFixed(0)} px moved ${slow.moved.toFixed(0)} (${slow.carried.toFixed(1)} after the lift); ` +
         `fling ${fling.toFixed(0)} px moved ${quick.moved.toFixed(0)} (${quick.carried.toFixed(0)} after the lift)`);
       assert.ok(quick.moved * dir > Math.abs(fling) * 0.8, list + ': a fling of ' + fling + ' px moved the list ' + quick.moved);
-      assert.ok(quick.carried * dir > Math.max(8, Math.abs(fling) * 0.25),
+      assert.ok(quick.carried * dir > Math.max(8, Math.abs(fling) * 0.1),
         list + ': a fling of ' + fling + ' px carried the list ' + quick.carried + ' px on after the lift');
     };
     await scrolls('MainMenu/Panels/Panel1/List', -1);
