@@ -171,16 +171,82 @@
     });
   }
 
-  // Sound: browsers allow it only after a tap; it rests while the tab is hidden.
-  function audioContexts() {
-    const out = [];
-    if (Module.SDL2 && Module.SDL2.audioContext) out.push(Module.SDL2.audioContext);
-    return out;
+  // The store as a file, from the settings screen: offered as a download, or taken from a file
+  // the player picks (the game then starts again on it; a refused file is the game's toast).
+  function exportStore() {
+    const path = Module.ccall('palace_store_export', 'string', [], []);
+    if (!path) return false;
+    const url = URL.createObjectURL(new Blob([Module.FS.readFile(path)], {type: 'application/octet-stream'}));
+    const a = document.createElement('a');
+    a.href = url;
+    a.download = 'palace-save.db';
+    document.body.appendChild(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(url), 60000);
+    return true;
   }
-  function resumeAudio() { if (!document.hidden) audioContexts().forEach((c) => c.state !== 'running' && c.resume()); }
-  for (const type of ['pointerdown', 'touchend', 'keydown']) addEventListener(type, resumeAudio, {capture: true});
+  function importStore() {
+    const input = document.createElement('input');
+    input.type = 'file';
+    input.hidden = true;
+    input.addEventListener('change', async () => {
+      const file = input.files && input.files[0];
+      input.remove();
+      if (!file) return;
+      const picked = '/tmp/palace-import.db';
+      let why;
+      try {
+        Module.FS.writeFile(picked, new Uint8Array(await file.arrayBuffer()));
+        why = Module.ccall('palace_store_import', 'string', ['string'], [picked]);
+        Module.FS.unlink(picked);
+      } catch (e) {
+        why = 'cannot read the file: ' + e.message;
+      }
+      if (why) {
+        Module.ccall('palace_store_file_refused', null, ['string'], [why]);
+        return;
+      }
+      await storeIdle();
+      location.reload();
+    });
+    document.body.appendChild(input);
+    input.click();
+  }
+
+  // Sound: silent until the player's first tap, click or key (as browsers require, and the same
+  // in those that would let a page play at once), and resting while the tab is hidden. Every
+  // audio context the game makes is held here: suspended at birth until that first gesture.
+  const sound = {heard: false, contexts: []};
+  function soundMayRun() { return sound.heard && !document.hidden; }
+  function holdAudio(name) {
+    const Native = window[name];
+    if (typeof Native !== 'function') return;
+    const Held = function (...args) {
+      const context = new Native(...args);
+      sound.contexts.push(context);
+      if (!soundMayRun()) context.suspend();
+      context.addEventListener('statechange', () => console.log('sound: ' + context.state));
+      return context;
+    };
+    Held.prototype = Native.prototype;
+    window[name] = Held;
+  }
+  // The contexts' states, for the tests ("none" before the game has opened its sound).
+  window.palaceSoundState = () => sound.contexts.map((c) => c.state).join(' ') || 'none';
+  holdAudio('AudioContext');
+  holdAudio('webkitAudioContext');
+  // Resumed inside the gesture's own handler: the only place a browser lets it start.
+  function firstGesture() {
+    sound.heard = true;
+    if (soundMayRun()) sound.contexts.forEach((c) => c.state === 'suspended' && c.resume());
+  }
+  for (const type of ['pointerup', 'touchend', 'click', 'keydown']) addEventListener(type, firstGesture, {capture: true});
   document.addEventListener('visibilitychange', () => {
-    audioContexts().forEach((c) => (document.hidden ? c.suspend() : c.resume()));
+    sound.contexts.forEach((c) => {
+      if (document.hidden && c.state === 'running') c.suspend();
+      else if (soundMayRun() && c.state === 'suspended') c.resume();
+    });
   });
 
   const errors = [];
@@ -193,14 +259,20 @@
     palaceStorageKept: true,
     palaceStoreWritten: storeWritten,
     palaceStoreIdle: storeIdle,
+    palaceExportStore: exportStore,
+    palaceImportStore: importStore,
     palaceErrors: errors,
     palaceHomeShown: () => {
       window.palaceHomeAt = performance.now();
       window.dispatchEvent(new Event('palace-home'));
     },
+    // The game's last resort: its message (in the player's script) where the game was.
+    palaceLastResort: (message) => {
+      if (!script) notice(message);
+    },
     palaceExited: (status) => {
       window.palaceExit = {status: status, errors: errors.slice()};
-      if (status !== 0 && !script) {
+      if (status !== 0 && !script && !window.palaceNotice) {
         const why = errors.filter((l) => l.startsWith('palace:')).pop() || errors[errors.length - 1] || '';
         notice(why.replace(/^palace: /, ''));
       }

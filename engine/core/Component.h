@@ -53,6 +53,9 @@ public:
     virtual void onPointerClick(PointerEvent&) {}
     virtual void onPointerEnter(PointerEvent&) {}
     virtual void onPointerExit(PointerEvent&) {}
+    // A pointer pressed where this component would take its drag, before it is known whether
+    // it becomes one (a finger laid on a moving list stops it).
+    virtual void onDragPress(PointerEvent&) {}
     virtual void onBeginDrag(PointerEvent&) {}
     virtual void onDrag(PointerEvent&) {}
     virtual void onEndDrag(PointerEvent&) {}

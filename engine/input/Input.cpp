@@ -87,13 +87,14 @@ void send(Node* n, unsigned bit, PointerEvent& ev, float wheelY = 0) {
     }
 }
 
-enum class DragStep { Begin, Drag, End };
+enum class DragStep { Press, Begin, Drag, End };
 void sendDrag(Node* n, DragStep step, PointerEvent& ev) {
     if (!n || n->destroyRequested()) return;
     for (size_t i = 0; i < n->components().size(); ++i) {
         Component* c = n->components()[i].get();
         if (!(c->pointerMask() & Component::PDrag) || !c->isActiveAndEnabled()) continue;
-        if (step == DragStep::Begin) c->onBeginDrag(ev);
+        if (step == DragStep::Press) c->onDragPress(ev);
+        else if (step == DragStep::Begin) c->onBeginDrag(ev);
         else if (step == DragStep::Drag) c->onDrag(ev);
         else c->onEndDrag(ev);
         if (n->destroyRequested()) return;
@@ -201,6 +202,7 @@ void handleDown(int id, Vec2 px) {
     ps.upHandler = Weak<Node>(handlerFor(ev.hit, Component::PUp));
     ps.clickHandler = Weak<Node>(handlerFor(ev.hit, Component::PClick));
     ps.dragHandler = Weak<Node>(handlerFor(ev.hit, Component::PDrag));
+    sendDrag(ps.dragHandler.get(), DragStep::Press, ev);
     send(handlerFor(ev.hit, Component::PDown), Component::PDown, ev);
 }
 

@@ -156,6 +156,11 @@ Vec2 ScrollView::pointerInContentSpace(Vec2 designPoint) const {
     return c && c->parent() ? c->parent()->worldToLocal(designPoint) : designPoint;
 }
 
+// A finger laid on the list stops its fling at once, whether it then drags or only taps.
+void ScrollView::onDragPress(PointerEvent&) {
+    if (!_dragging) _velocity = {};
+}
+
 void ScrollView::onBeginDrag(PointerEvent& ev) {
     Node* c = content();
     if (!c) return;

@@ -1,7 +1,8 @@
 #pragma once
 // A scrolling area: the viewport (this node unless "viewport" names a child, usually with a
 // rect mask) shows a part of the content node, which the finger drags, the wheel moves and
-// inertia carries on after release. Ends are clamped or elastic (rubber band, springs back).
+// inertia carries on after a drag's release (not after the wheel) until a new touch stops it.
+// Ends are clamped or elastic (rubber band, springs back).
 //
 // normalizedPosition: x 0 = left end, 1 = right end; y 1 = top, 0 = bottom. Content smaller
 // than the viewport counts as filling it, around its pivot.
@@ -47,6 +48,7 @@ public:
     // The whole viewport takes drags, also where the content shows no picture.
     bool catchesPointer() const override { return true; }
     unsigned pointerMask() const override { return PDrag | PScroll; }
+    void onDragPress(PointerEvent& ev) override;
     void onBeginDrag(PointerEvent& ev) override;
     void onDrag(PointerEvent& ev) override;
     void onEndDrag(PointerEvent& ev) override;

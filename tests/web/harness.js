@@ -54,11 +54,20 @@ const DESKTOP = {viewport: {width: 1280, height: 800}, deviceScaleFactor: 1, isM
 function freshProfile() { return fs.mkdtempSync(path.join(os.tmpdir(), 'palace-web-')); }
 
 // A browser with its own profile folder (kept across close and reopen when given again).
+const openContexts = new Set();
 async function openBrowser(profile, device = DESKTOP, extra = {}) {
   const context = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(), headless: true, args: ARGS, ...device, ...extra,
   });
+  openContexts.add(context);
+  context.on('close', () => openContexts.delete(context));
   return context;
+}
+
+// Closes every browser still open: a failed test's browser would keep the test file running
+// until its time is up.
+async function closeBrowsers() {
+  await Promise.all([...openContexts].map((c) => c.close().catch(() => {})));
 }
 
 // Opens the page and collects its console; `home` waits for the game's home page.
@@ -115,21 +124,38 @@ function children(page, nodePath) {
   return page.evaluate((p) => Module.ccall('palace_children', 'string', ['string'], [p]).split('\n').filter(Boolean), nodePath);
 }
 
-// The node's box once it has stopped moving (a popup grows into place, a panel slides up): three
-// readings a tenth of a second apart that agree. A tap aimed at a box still moving can miss on a
-// slow machine, where the page draws few frames.
+// Resolves after the page has drawn `count` frames; the game steps once a frame, so the game has
+// stepped at least count - 1 times in between.
+function frames(page, count = 2) {
+  return page.evaluate((n) => new Promise((resolve) => {
+    const next = () => (--n < 0 ? resolve() : requestAnimationFrame(next));
+    next();
+  }), count);
+}
+
+// Waits until the game is at rest as a scenario's `settle` means it: two frames in a row with no
+// load, no view on its way, no short tween running. A tap aimed at a popup still growing or a
+// panel still sliding can miss on a slow machine, where the page draws few frames a second.
+async function settled(page, timeout = 30000) {
+  await page.waitForFunction(() => window.Module && Module.calledRun &&
+    Module.ccall('palace_quiet_frames', 'number', [], []) >= 2, null, {timeout, polling: 50})
+    .catch((e) => { throw new Error('the game did not come to rest: ' + e.message.split('\n')[0]); });
+}
+
+// The node's box once the game is at rest and the box agrees over two readings a few game
+// frames apart (a node moved by the game's own code rather than a tween).
 async function steadyBox(page, nodePath, timeout = 30000) {
   const end = Date.now() + timeout;
-  let last = await waitNode(page, nodePath, timeout), same = 0;
-  while (same < 2) {
-    if (Date.now() > end) throw new Error('the node ' + nodePath + ' did not come to rest');
-    await page.waitForTimeout(100);
+  await settled(page, timeout);
+  let last = await waitNode(page, nodePath, timeout);
+  for (;;) {
+    await frames(page, 3);
     const b = await waitNode(page, nodePath, timeout);
     const moved = Math.abs(b.x - last.x) + Math.abs(b.y - last.y) + Math.abs(b.w - last.w) + Math.abs(b.h - last.h);
-    same = moved < 0.5 ? same + 1 : 0;
+    if (moved < 0.5) return b;
+    if (Date.now() > end) throw new Error('the node ' + nodePath + ' did not come to rest');
     last = b;
   }
-  return last;
 }
 
 // A finger's tap at the middle of a node (touch events, as a phone sends them).
@@ -142,35 +168,54 @@ async function clickNode(page, nodePath) {
   await page.mouse.click(b.x + b.w / 2, b.y + b.h / 2);
 }
 
-// A finger laid on a point, moved by (dx, dy) CSS pixels over `steps` moves, and lifted.
-async function touchDrag(page, from, dx, dy, steps = 12) {
+// A finger laid on a point, moved by (dx, dy) CSS pixels over `steps` moves `moveMs` apart (a
+// finger's pace, which the page does not set: on a slow machine several moves fall into one of
+// the game's frames, as on a slow phone), held still for `holdFrames` of the page's frames and
+// lifted.
+async function touchDrag(page, from, dx, dy, steps = 12, {moveMs = 16, holdFrames = 0} = {}) {
   const cdp = await page.context().newCDPSession(page);
   const at = (k) => [{x: from.x + (dx * k) / steps, y: from.y + (dy * k) / steps, id: 1}];
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchStart', touchPoints: at(0)});
   for (let k = 1; k <= steps; ++k) {
     await cdp.send('Input.dispatchTouchEvent', {type: 'touchMove', touchPoints: at(k)});
-    await page.waitForTimeout(16);
+    if (k < steps) await page.waitForTimeout(moveMs);
   }
+  if (holdFrames) await frames(page, holdFrames);
   await cdp.send('Input.dispatchTouchEvent', {type: 'touchEnd', touchPoints: []});
   await cdp.detach();
 }
 
-// What the store holds, as the game prints it: {lines, replies, won}.
+// What the store holds, as the game prints it: {lines, replies, won}. The line reaches the test
+// through the browser's console, which lags on a loaded machine.
 async function saved(page) {
   const before = page.palaceLog.length;
   await mustHold(page, 'print-saved');
-  for (let i = 0; i < 50; ++i) {
+  const end = Date.now() + 15000;
+  for (;;) {
     const line = page.palaceLog.slice(before).find((l) => /saved lines \d+ replies \d+ won \d+/.test(l));
     if (line) {
       const [, lines, replies, won] = line.match(/saved lines (\d+) replies (\d+) won (\d+)/).map(Number);
       return {lines, replies, won};
     }
+    if (Date.now() > end) throw new Error('print-saved printed nothing');
     await page.waitForTimeout(20);
   }
-  throw new Error('print-saved printed nothing');
+}
+
+// Reads an expression in the page as the page's own script would: without the user gesture that
+// Playwright's evaluate grants (under which a page may start its sound before any tap).
+async function readWithoutGesture(page, expression) {
+  const cdp = await page.context().newCDPSession(page);
+  try {
+    const {result, exceptionDetails} = await cdp.send('Runtime.evaluate', {expression, returnByValue: true});
+    if (exceptionDetails) throw new Error(expression + ': ' + exceptionDetails.text);
+    return result.value;
+  } finally {
+    await cdp.detach();
+  }
 }
 
 function storeIdle(page) { return page.evaluate(() => Module.palaceStoreIdle()); }
 
-module.exports = {ROOT, PAGE, PHONE, DESKTOP, startServer, freshProfile, openBrowser, openPage, waitHome, command,
-  mustHold, box, waitNode, steadyBox, children, touchTap, clickNode, touchDrag, saved, storeIdle, execFileSync};
+module.exports = {ROOT, PAGE, PHONE, DESKTOP, startServer, freshProfile, openBrowser, closeBrowsers, openPage, waitHome, command,
+  mustHold, box, waitNode, frames, settled, steadyBox, children, touchTap, clickNode, touchDrag, saved, readWithoutGesture, storeIdle, execFileSync, ARGS};

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "app/App.h"
@@ -10,12 +11,15 @@
 #include "app/GameBoot.h"
 #include "app/ScenarioRunner.h"
 #include "app/commands/VidNames.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/platform/StoreDisk.h"
 #include "engine/prefs/SettingsStore.h"
+#include "engine/tween/TweenManager.h"
 #include "framework/views/ViewMgr.h"
 
 namespace app::web {
@@ -23,6 +27,18 @@ namespace {
 
 App* gGame = nullptr;
 std::string gReply;  // the last answer handed to the page (valid until the next call)
+std::string gFault;    // a fault the next frame raises (palace_fault_next_frame)
+int gQuietFrames = 0;  // frames in a row with nothing in motion (see countQuietFrames)
+
+// The quiet a scenario's `settle` waits for (App::settle): no loads, no finger held, no scene or
+// view on its way, no short tween running. Counted in the game's own frames, so that a test on a
+// slow machine, where the page draws few frames a second, waits for the motion and not for a time.
+void countQuietFrames() {
+    const bool busy = eng::AssetStore::get().pendingCount() > 0 || !eng::Input::idle() ||
+                      eng::World::get().sceneLoadPending() || app::gameBusy() ||
+                      eng::TweenManager::get().hasFiniteTweens(3.0f);
+    gQuietFrames = busy ? 0 : gQuietFrames + 1;
+}
 
 // Once the home page is up: the page is told (first-frame timing) and, when the browser keeps
 // nothing (private browsing, no quota), the player is told once with the game's toast.
@@ -41,16 +57,27 @@ void watchHome() {
     EM_ASM({ if (Module.palaceHomeShown) Module.palaceHomeShown(); });
 }
 
+void raiseFault() {
+    if (gFault.empty()) return;
+    const std::string reason = std::move(gFault);
+    gFault.clear();
+    throw std::runtime_error(reason);
+}
+
 }  // namespace
 
 void installPageHooks(App& game) {
     gGame = &game;
     eng::Engine::addSystem(eng::Phase::EndOfFrame, watchHome);
+    eng::Engine::addSystem(eng::Phase::EndOfFrame, countQuietFrames);
+    eng::Engine::addSystem(eng::Phase::Update, raiseFault);
 }
 
 }  // namespace app::web
 
+using app::web::gFault;
 using app::web::gGame;
+using app::web::gQuietFrames;
 using app::web::gReply;
 
 extern "C" {
@@ -62,6 +89,13 @@ EMSCRIPTEN_KEEPALIVE const char* palace_command(const char* line) {
     gReply = gGame->runner().runText("page", line) == 0 ? std::string() : gGame->runner().lastError();
     return gReply.c_str();
 }
+
+// Makes the game's next frame throw with `reason`, as a fault in the game's code would: the way a
+// test reaches the page's last resort.
+EMSCRIPTEN_KEEPALIVE void palace_fault_next_frame(const char* reason) { gFault = reason && *reason ? reason : "a fault"; }
+
+// How many frames in a row the game has drawn with nothing in motion (0 while something moves).
+EMSCRIPTEN_KEEPALIVE int palace_quiet_frames() { return gQuietFrames; }
 
 // A node's box on the canvas, in the canvas's own pixels from its top-left corner: "x y w h";
 // "" when the path names no node.

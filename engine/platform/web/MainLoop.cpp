@@ -1,6 +1,7 @@
 // Web: the browser calls a frame when it draws the page (requestAnimationFrame). Handing the loop
 // over ends the caller's call stack without running what follows the call, and the page goes on.
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/web/FrameGuard.h"
 
 #include <emscripten.h>
 
@@ -14,11 +15,19 @@ std::function<double()>& loopFrame() {
     return f;
 }
 
+FrameGuard& frameGuard() {
+    static FrameGuard g;
+    return g;
+}
+
 void step() {
-    if (loopFrame()() < 0) emscripten_cancel_main_loop();
+    const double next = frameGuard() ? frameGuard()(loopFrame()) : loopFrame()();
+    if (next < 0) emscripten_cancel_main_loop();
 }
 
 }  // namespace
+
+void setFrameGuard(FrameGuard guard) { frameGuard() = std::move(guard); }
 
 void runMainLoop(std::function<double()> frame) {
     loopFrame() = std::move(frame);

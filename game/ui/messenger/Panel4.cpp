@@ -1,7 +1,9 @@
 #include "game/ui/messenger/Panel4.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/platform/StoreFile.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "framework/events/Listener.h"
@@ -11,6 +13,7 @@
 #include "framework/records/CacheUtils.h"
 #include "framework/analytics/FBUtils.h"
 #include "framework/text/LanguageUtils.h"
+#include "framework/views/ViewMgr.h"
 #include "game/config/Events.h"
 #include "game/config/LanguageType.h"
 #include "game/config/SFXID.h"
@@ -44,6 +47,9 @@ const eng::FieldTable* Panel4::fields() const {
         {"dropdown", &Panel4::dropdown},
         {"btnSound", &Panel4::btnSound},
         {"btnMusic", &Panel4::btnMusic},
+        {"storeRow", &Panel4::storeRow},
+        {"btnExport", &Panel4::btnExport},
+        {"btnImport", &Panel4::btnImport},
     };
     return &table;
 }
@@ -75,6 +81,12 @@ void Panel4::onFirstShown() {
     RefreshToggle(btnMusic.get(), kMusicKey);
     msgui::onClick(btnSound.get(), fw::Listener::bind(this, &Panel4::OnClickSound));
     msgui::onClick(btnMusic.get(), fw::Listener::bind(this, &Panel4::OnClickMusic));
+    const bool storeFile = eng::platform::storeFileOffered();
+    msgui::setActive(storeRow.get(), storeFile);
+    if (storeFile) {
+        msgui::onClick(btnExport.get(), fw::Listener::bind(this, &Panel4::OnClickExport));
+        msgui::onClick(btnImport.get(), fw::Listener::bind(this, &Panel4::OnClickImport));
+    }
 }
 
 void Panel4::RefreshLabels() {
@@ -115,6 +127,26 @@ void Panel4::OnClickMusic(eng::Node*) {
         else sfx->playMusic(SFXID::bgMain, true, kMusicVolume);
     }
     RefreshToggle(btnMusic.get(), kMusicKey);
+}
+
+namespace {
+
+void toast(int textId) {
+    if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(textId)});
+}
+
+}  // namespace
+
+void Panel4::OnClickExport(eng::Node*) {
+    if (!eng::platform::exportStoreFile()) toast(TextIds::storeNotExported);
+}
+
+// A taken file starts the game again on it; a refused one leaves the store as it was.
+void Panel4::OnClickImport(eng::Node*) {
+    eng::platform::importStoreFile([](const std::string& why) {
+        eng::Log::warning("Store: the picked file was not taken: " + why);
+        toast(TextIds::storeFileRefused);
+    });
 }
 
 void Panel4::OnLanguageSelect(int index) {

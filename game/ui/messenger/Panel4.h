@@ -1,5 +1,6 @@
 #pragma once
-// The settings panel: the player's rank, the language choice and the sound and music switches.
+// The settings panel: the player's rank, the language choice, the sound and music switches and,
+// where the store lives inside the game (the browser), its export and import as a file.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -21,7 +22,7 @@ public:
     static constexpr int kSimplified = 1;
 
     eng::Weak<eng::Node> titleLbl, titleLbl2, levelLbl, levelNameLbl, soundLbl, languageLbl, curlanLbl, imusicLbl,
-        headIcon, dropdown, btnSound, btnMusic;
+        headIcon, dropdown, btnSound, btnMusic, storeRow, btnExport, btnImport;
 
     // A switch is on unless it holds "false" (as the sound manager reads it; a key never
     // written counts as on).
@@ -32,6 +33,8 @@ public:
     void OnClickSound(eng::Node*);
     void OnClickMusic(eng::Node*);
     void OnLanguageSelect(int index);
+    void OnClickExport(eng::Node*);
+    void OnClickImport(eng::Node*);
 
     void onFirstShown() override;
     const eng::FieldTable* fields() const override;

@@ -98,6 +98,31 @@ TEST_F(ScrollViewTest, InertiaCarriesOnAfterReleaseThenDecaysAndStops) {
     EXPECT_LE(stopped, 800);
 }
 
+TEST_F(ScrollViewTest, AFingerLaidOnAFlingStopsItAndTheWheelThrowsNothing) {
+    // A row inside takes the press, as the messenger's rows do: the list still hears of it.
+    Node* row = box("row", content, {200, -300}, {400, 600});
+    row->anchorMin = row->anchorMax = {0, 1};
+    row->addComponent<Catcher>("row", Component::PDown | Component::PUp | Component::PClick);
+    sv->setVelocity({0, 2000});
+    frames(5);
+    const float flung = y();
+    EXPECT_GT(flung, 100);
+    down({375, 667});
+    EXPECT_FLOAT_EQ(sv->velocity().y, 0);
+    frames(30);
+    EXPECT_FLOAT_EQ(y(), flung);
+    up({375, 667});
+    frames(30);
+    EXPECT_FLOAT_EQ(y(), flung);
+    // The wheel moves the list by its notches and leaves it still.
+    Input::wheel(Input::designToScreen({375, 667}), -2);
+    Input::process();
+    EXPECT_NEAR(y(), flung + 80, 1e-3f);
+    EXPECT_FLOAT_EQ(sv->velocity().y, 0);
+    frames(30);
+    EXPECT_NEAR(y(), flung + 80, 1e-3f);
+}
+
 TEST_F(ScrollViewTest, ElasticEndsStretchAndSpringBackClampedEndsStop) {
     // Pull the top of the list down by 200: the list follows only part of the way.
     down({375, 800});
