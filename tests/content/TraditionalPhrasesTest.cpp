@@ -65,6 +65,7 @@ constexpr Case kStory[] = {
     {"太后吃斋念佛多年。", "太后吃齋念佛多年。"},
     {"为你的宫殿添置新家具", "為你的宮殿添置新家具"},
     {"快速点击，揭开画像", "快速點擊，揭開畫像"},
+    {"奴婢这几夜没敢合眼。", "奴婢這幾夜沒敢合眼。"},
 };
 
 // Words the table must leave to the standard conversion.
