@@ -66,6 +66,7 @@ constexpr Case kStory[] = {
     {"为你的宫殿添置新家具", "為你的宮殿添置新家具"},
     {"快速点击，揭开画像", "快速點擊，揭開畫像"},
     {"奴婢这几夜没敢合眼。", "奴婢這幾夜沒敢合眼。"},
+    {"郎中说，娘的眼睛还能治好一半。", "郎中說，娘的眼睛還能治好一半。"},
 };
 
 // Words the table must leave to the standard conversion.
