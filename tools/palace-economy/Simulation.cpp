@@ -43,6 +43,8 @@ constexpr std::int64_t kSessionStartSeconds = 20 * 3600;
 constexpr std::int64_t kDaySeconds = 24 * 3600;
 // Waits longer than this are worth a video to the players who watch them.
 constexpr std::int64_t kWaitWorthAVideo = 10 * 60;
+// Gold a player keeps back for replies and a retry rather than spend it on a hurry.
+constexpr int kGoldKeptForReplies = 20;
 
 // A store of its own in a fresh folder (in memory when /dev/shm is there), and the services
 // the player record needs; all gone when the world ends.
@@ -202,7 +204,9 @@ private:
         };
         scheduleOnline(0);
         _blocked.clear();
-        for (std::int64_t s = 0; s < _settings.sessionMinutes * 60 && !_result.finished; ++s) {
+        const std::int64_t sessionSeconds = _settings.sessionMinutes * 60LL;
+        for (std::int64_t s = 0; s < sessionSeconds && !_result.finished; ++s) {
+            _sessionLeft = sessionSeconds - s;
             world.clock->advance(1);
             user().updateTalkRecord();
             if (nextOnline >= 0 && s >= nextOnline) {
@@ -233,12 +237,18 @@ private:
         if (role->CurTalkId != _open.talkId) return leaveChat();  // won: the chain moved on
         if (role->State == RoleState::STATE_DEFEAT) return retry();
         if (role->State == RoleState::STATE_END) return leaveChat();
-        // A role away until a later hour of the story: a video brings the line now, else the
-        // player waits (no player here pays gold to hurry: gold is for replies).
+        // A role away until a later hour of the story: a video brings the line now; a break
+        // that would outlast the rest of the evening is hurried for gold when the player can
+        // spare it; else the player waits.
         const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
-        if (role->State == RoleState::reply && role->NextTime - now > kWaitWorthAVideo && watchVideo()) {
+        const std::int64_t wait = role->State == RoleState::reply ? role->NextTime - now : 0;
+        if (wait > kWaitWorthAVideo && watchVideo()) {
             user().UseSecondChance(_open.roleId, _open.talkId);
             ++_result.hurried;
+        } else if (wait > _sessionLeft && user().GetGold() >= chat::kHurryCost + kGoldKeptForReplies &&
+                   user().HurryChat(_open.roleId, _open.talkId)) {
+            _result.goldSpent += chat::kHurryCost;
+            ++_result.hurriedGold;
         }
         const TalkRecordData& last = data->TalkRecord.back();
         const TalkList* line = chat::lineOf(*cfg, last.Index);
@@ -261,7 +271,10 @@ private:
             noteTalkStart();
             return true;
         }
-        if (_result.talksWon > 0 && !anyTalkLeft()) _result.finished = true;
+        if (_result.talksWon > 0 && !anyTalkLeft()) {
+            _result.finished = true;
+            if (!user().GetEndingsReached().empty()) _result.ending = user().GetEndingsReached().back();
+        }
         return false;
     }
 
@@ -363,6 +376,7 @@ private:
     std::string _blocked;
     std::size_t _palaceStep = 0, _postsAnswered = 0;
     int _day = 1, _videosToday = 0, _replies = 0;
+    std::int64_t _sessionLeft = 0;  // seconds of the evening's session still to play
 };
 
 }  // namespace

@@ -47,7 +47,9 @@ struct Result {
     int days = 0;           // days of play until then (or until the simulation gave up)
     std::string stuck;      // why it stopped, when it did not finish
     int talksWon = 0, talksLost = 0, videos = 0;
-    int hurried = 0;  // long waits cut short by a video
+    int hurried = 0;      // long waits cut short by a video
+    int hurriedGold = 0;  // breaks that would outlast the evening, hurried for gold
+    int ending = 0;       // the ending the route of this player's replies reached
     int goldEarned = 0, goldSpent = 0;
     std::vector<RankReached> ranks;
     std::vector<TalkCost> talks;
