@@ -67,14 +67,19 @@ const TaskRunData* findRecord(const std::vector<TaskRunData>& records, int id);
 // The entry counts as done: a record with its id and isFinish true.
 bool isDone(const std::vector<TaskRunData>& records, int id);
 
+// The entry is open to a player of rank `rank` (its own `rank` is 0 or reached).
+inline bool opensAt(const MapTaskData& task, int rank) { return task.rank <= 0 || rank >= task.rank; }
+
 // What the task list walk found: the tasks to list (at most three, from the start of the chain
-// up to the next story step) or the story step to run now (only when nothing unfinished stands
-// before it).
+// up to the next story step or the next entry the player's rank does not open yet) or the story
+// step to run now (only when nothing unfinished stands before it). `waitsForRank` is the rank
+// that opens the rest of the chain when the walk stopped there.
 struct TaskWalk {
     std::vector<const MapTaskData*> listed;
     const MapTaskData* storyStep = nullptr;
+    int waitsForRank = 0;
 };
-TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records);
+TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records, int rank);
 
 // The panel's closing tip ("role" and "tipsbg") shows when every entry but one has a record.
 bool showsLastTip(size_t recordCount, size_t entryCount);

@@ -174,7 +174,7 @@ public:
     // ---- palace player actions (game/datas/UserDataTasks.cpp) ----
     // Each pays and records in one operation (one save) and announces after it: the scene only
     // animates what is stored, so closing it or ending the game mid-animation loses nothing.
-    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale };
+    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale, NotOpenYet };
     // A rubbish or furniture task bought from the list: its coins taken and the task recorded
     // done, then events::PalaceTaskDone. Short of coins (or done already) changes nothing.
     PalaceBuy BuyPalaceTask(const MapTaskData& task);

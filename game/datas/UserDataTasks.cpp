@@ -84,6 +84,7 @@ void UserData::ConfirmTaskStyle(int taskID, int styleID, const std::string& styl
 UserData::PalaceBuy UserData::BuyPalaceTask(const MapTaskData& task) {
     if (task.kind != palace::Clean && task.kind != palace::Place) return PalaceBuy::NotForSale;
     if (palace::isDone(GetData().finishTaskList, task.id)) return PalaceBuy::AlreadyDone;
+    if (!palace::opensAt(task, GetRoleLevel())) return PalaceBuy::NotOpenYet;
     return operation([&] {
         if (!SubCoin(task.AMOUNT)) return PalaceBuy::NoCoins;
         SetFinishTaskList(task.id, 0, "");
@@ -95,6 +96,7 @@ UserData::PalaceBuy UserData::BuyPalaceTask(const MapTaskData& task) {
 
 bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
     if (step.kind != palace::kStoryStep || palace::isDone(GetData().finishTaskList, step.id)) return false;
+    if (!palace::opensAt(step, GetRoleLevel())) return false;
     const palace::StepReward reward = palace::stepReward(step);
     operation([&] {
         SetFinishTaskList(step.id, 0, "");

@@ -14,6 +14,7 @@ struct TextIds {
     static constexpr int notSoldHere = 350;  // the offers' buy buttons: no store in this version
     // The story's routes: the favour on a profile card, its talks to read again, the endings count.
     static constexpr int favourLabel = 403, readAgain = 404, talkNumber = 405, endingsCount = 409;
+    static constexpr int palaceWaitsForRank = 520;  // the palace's task list until a rank opens more
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -29,6 +30,7 @@ struct TextIds {
                                        musicLabel, voiceLinePreview, diskFull, savedAgain, saveRepaired, firstDemoLine, 300, 301, 302, 303,
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
                                        adSecondsLeft, noAd, notSoldHere, favourLabel, readAgain, talkNumber, endingsCount,
+                                       palaceWaitsForRank,
                                        // named by the templates ("textId"); the unit test TemplateTextIds
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,

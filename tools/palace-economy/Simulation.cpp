@@ -17,6 +17,7 @@
 #include "game/config/RoleState.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/LotteryRules.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/RewardRules.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/DataMgr.h"
@@ -176,11 +177,13 @@ private:
         return true;
     }
 
-    // The palace chain in order: story steps pay their rewards, tasks take their coins.
+    // The palace chain in order, as far as the rank opens it: story steps pay their rewards,
+    // tasks take their coins.
     void buildPalace() {
         const auto& tasks = _content.house.MapTaskData;
         while (_palaceStep < tasks.size()) {
             const MapTaskData& t = tasks[_palaceStep];
+            if (!palace::opensAt(t, user().GetRoleLevel())) return;
             if (t.kind != 100 && t.AMOUNT > 0 && !user().SubCoin(t.AMOUNT)) return;
             if (t.isreward && t.rewardnum.size() == 2) {
                 if (t.rewardnum[0] > 0) user().AddCoin(t.rewardnum[0]);
@@ -338,6 +341,7 @@ private:
         answerNewPosts();
         if (user().GetRoleLevel() != rankBefore) {
             _result.ranks.push_back({user().GetRoleLevel(), _day, user().GetGold(), user().GetCoin()});
+            buildPalace();  // a new rank opens more of the palace: the player goes to build it
         }
     }
 

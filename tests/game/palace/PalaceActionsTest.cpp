@@ -96,6 +96,27 @@ TEST_F(PalaceActions, NothingIsPaidTwiceOrWithoutTheCoins) {
     EXPECT_EQ(stored().coinNum, 310) << "a story reward is paid once";
 }
 
+TEST_F(PalaceActions, AnEntryAboveThePlayersRankIsNeitherSoldNorRun) {
+    UserData u;
+    u.GetData().coinNum = 100;
+    u.GetData().playerLevel = 2;
+    MapTaskData heap = entry(3, palace::Clean, 40);
+    heap.rank = 3;
+    MapTaskData step = rewardStep(103, 300, 0);
+    step.rank = 3;
+    const long before = fw::LocalDataStore::recordWrites();
+    EXPECT_EQ(u.BuyPalaceTask(heap), UserData::PalaceBuy::NotOpenYet);
+    EXPECT_FALSE(u.RunPalaceStoryStep(step));
+    EXPECT_EQ(fw::LocalDataStore::recordWrites(), before);
+    EXPECT_EQ(u.GetCoin(), 100);
+    EXPECT_EQ(u.GetTaskDataFormList(3), nullptr);
+
+    u.GetData().playerLevel = 3;
+    EXPECT_EQ(u.BuyPalaceTask(heap), UserData::PalaceBuy::Bought);
+    EXPECT_TRUE(u.RunPalaceStoryStep(step));
+    EXPECT_EQ(stored().coinNum, 360);
+}
+
 TEST_F(PalaceActions, NoChosenStyleIsStoredAsNullAndOlderEmptyNamesStillRead) {
     UserData u;
     u.BuyPalaceTask(entry(1, palace::Clean, 0));
