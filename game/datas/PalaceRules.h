@@ -93,6 +93,16 @@ std::string chosenStyle(const TaskRunData& record);
 // or not this one.
 bool CheckHasAd(const TaskRunData* record, int selectid);
 
+// A style still locked (one CheckHasAd says needs a video) may be bought instead with coins,
+// or with gold: the palace's coins keep a use once its chain is done, and gold one a player
+// rich in it wants.
+struct StylePrice {
+    int coins = 0;
+    int gold = 0;
+};
+inline constexpr StylePrice kStyleForCoins{300, 0};
+inline constexpr StylePrice kStyleForGold{0, 30};
+
 // The style pictures offered when a placed piece is tapped: `stlyeimg`, else `imgName`.
 const std::vector<std::string>& tappedStyles(const MapTaskData& task);
 // The node name a Place task gives its piece: `nodename` when not empty, else `imgName`[0].

@@ -8,6 +8,7 @@
 #include "framework/records/ILocalData.h"
 #include "framework/events/ObserverMgr.h"
 #include "game/datas/LotteryDataRunData.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/UserRunData.h"
 #include "game/excel/MapTaskData.h"
 
@@ -178,6 +179,10 @@ public:
     // A rubbish or furniture task bought from the list: its coins taken and the task recorded
     // done, then events::PalaceTaskDone. Short of coins (or done already) changes nothing.
     PalaceBuy BuyPalaceTask(const MapTaskData& task);
+    // A style still locked, bought for `price` (palace::kStyleForCoins or kStyleForGold): the
+    // price taken, the style unlocked and chosen, one save, then PalaceStyleBought. False, with
+    // nothing changed, when the style is unlocked already or the price is not there.
+    bool BuyLockedStyle(int taskID, int styleID, const std::string& styleName, palace::StylePrice price);
     // A story step runs: recorded done with its reward (coins and gold) paid, then
     // events::PalaceStepDone. A step already recorded changes and pays nothing (false).
     bool RunPalaceStoryStep(const MapTaskData& step);

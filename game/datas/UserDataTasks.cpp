@@ -108,6 +108,18 @@ bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
     return true;
 }
 
+bool UserData::BuyLockedStyle(int taskID, int styleID, const std::string& styleName, palace::StylePrice price) {
+    if (styleName.empty() || !palace::CheckHasAd(GetTaskDataFormList(taskID), styleID)) return false;
+    if (GetCoin() < price.coins || GetGold() < price.gold) return false;
+    return operation([&] {
+        if (price.coins > 0) SubCoin(price.coins);
+        if (price.gold > 0) ConsumeGold(price.gold);
+        ConfirmTaskStyle(taskID, styleID, styleName);
+        send(events::PalaceStyleBought{taskID, styleID});
+        return true;
+    });
+}
+
 bool UserData::BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price) {
     return operation([&] {
         if (!SubCoin(price)) return false;

@@ -46,6 +46,8 @@ constexpr std::int64_t kDaySeconds = 24 * 3600;
 constexpr std::int64_t kWaitWorthAVideo = 10 * 60;
 // Gold a player keeps back for replies and a retry rather than spend it on a hurry.
 constexpr int kGoldKeptForReplies = 20;
+// Gold a player keeps before buying styles with it.
+constexpr int kGoldKeptBeforeStyles = 100;
 
 // A store of its own in a fresh folder (in memory when /dev/shm is there), and the services
 // the player record needs; all gone when the world ends.
@@ -123,6 +125,7 @@ public:
                 break;
             }
         }
+        _result.coinsLeft = user().GetCoin();
         if (!_result.finished && _result.stuck.empty()) _result.stuck = "not finished in " + std::to_string(_settings.maxDays) + " days";
         return _result;
     }
@@ -177,17 +180,23 @@ private:
         return true;
     }
 
-    // The palace chain in order, as far as the rank opens it: story steps pay their rewards,
-    // tasks take their coins.
+    // The palace chain in order, as far as the rank opens it, through the record's own palace
+    // operations: story steps pay their rewards, tasks take their coins (a colour task is its
+    // first style bought).
     void buildPalace() {
         const auto& tasks = _content.house.MapTaskData;
         while (_palaceStep < tasks.size()) {
             const MapTaskData& t = tasks[_palaceStep];
             if (!palace::opensAt(t, user().GetRoleLevel())) return;
-            if (t.kind != 100 && t.AMOUNT > 0 && !user().SubCoin(t.AMOUNT)) return;
-            if (t.isreward && t.rewardnum.size() == 2) {
-                if (t.rewardnum[0] > 0) user().AddCoin(t.rewardnum[0]);
-                earn(t.rewardnum[1]);
+            if (t.kind == palace::kStoryStep) {
+                const int goldBefore = user().GetGold();
+                if (!user().RunPalaceStoryStep(t)) return;
+                _result.goldEarned += user().GetGold() - goldBefore;
+            } else if (t.kind == palace::Color) {
+                const auto& styles = palace::tappedStyles(t);
+                if (!user().BuyTaskStyle(t.id, 0, styles.empty() ? std::string() : styles[0], t.AMOUNT)) return;
+            } else if (user().BuyPalaceTask(t) != UserData::PalaceBuy::Bought) {
+                return;
             }
             ++_palaceStep;
         }
@@ -224,6 +233,29 @@ private:
         _open = {};
         spinGoldWheel(true);
         buildPalace();
+        buyStyles();
+    }
+
+    // Once the palace is built, the evening ends in the style panel: locked styles bought with
+    // the coins, and with the gold a player can spare.
+    void buyStyles() {
+        if (_palaceStep < _content.house.MapTaskData.size()) return;
+        for (const MapTaskData& t : _content.house.MapTaskData) {
+            const auto& styles = palace::tappedStyles(t);
+            if (styles.size() < 2 || !user().GetTaskDataFormList(t.id)) continue;
+            for (std::size_t i = 1; i < styles.size(); ++i) {
+                const int id = static_cast<int>(i);
+                if (!palace::CheckHasAd(user().GetTaskDataFormList(t.id), id)) continue;
+                const int goldBefore = user().GetGold();
+                if (user().BuyLockedStyle(t.id, id, styles[i], palace::kStyleForCoins)) {
+                    ++_result.stylesForCoins;
+                } else if (goldBefore >= palace::kStyleForGold.gold + kGoldKeptBeforeStyles &&
+                           user().BuyLockedStyle(t.id, id, styles[i], palace::kStyleForGold)) {
+                    ++_result.stylesForGold;
+                    _result.goldSpent += palace::kStyleForGold.gold;
+                }
+            }
+        }
     }
 
     struct Open {
@@ -248,7 +280,7 @@ private:
         if (wait > kWaitWorthAVideo && watchVideo()) {
             user().UseSecondChance(_open.roleId, _open.talkId);
             ++_result.hurried;
-        } else if (wait > _sessionLeft && user().GetGold() >= chat::kHurryCost + kGoldKeptForReplies &&
+        } else if (_settings.hurryForGold && wait > _sessionLeft && user().GetGold() >= chat::kHurryCost + kGoldKeptForReplies &&
                    user().HurryChat(_open.roleId, _open.talkId)) {
             _result.goldSpent += chat::kHurryCost;
             ++_result.hurriedGold;

@@ -94,27 +94,31 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i < c.onlineGold.size(); ++i) dayOfOnline += c.onlineGold[i];
 
     int failures = 0;
-    std::vector<economy::Result> results, at45, at30;
+    std::vector<economy::Result> results, at45, at30, at30NoHurry;
     economy::Settings evening45 = settings, evening30 = settings;
     evening45.sessionMinutes = 45;
     evening30.sessionMinutes = 30;
+    economy::Settings evening30NoHurry = evening30;
+    evening30NoHurry.hurryForGold = false;
     for (const auto& style : economy::standardStyles()) {
         results.push_back(economy::simulate(c, style, settings));
         at45.push_back(economy::simulate(c, style, evening45));
         at30.push_back(economy::simulate(c, style, evening30));
+        at30NoHurry.push_back(economy::simulate(c, style, evening30NoHurry));
     }
     const auto days = [](const economy::Result& r) { return r.finished ? std::to_string(r.days) : std::string("not finished"); };
 
     std::cout << "Economy: an evening session of " << settings.sessionMinutes << " minutes a day, at most "
               << settings.videosPerDay << " videos a day for the players who watch them (seed " << settings.seed << ").\n\n"
-              << "| player | ending | days | days at 45 min | days at 30 min | talks won | talks lost | videos | waits hurried by video | "
-                 "breaks hurried for gold | gold earned | gold spent |\n"
-              << "|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+              << "| player | ending | days | days at 45 min | days at 30 min | days at 30 min, no gold hurry | talks won | talks lost | videos | waits hurried by video | "
+                 "breaks hurried for gold | styles for coins | styles for gold | gold earned | gold spent | coins left |\n"
+              << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
     for (std::size_t i = 0; i < results.size(); ++i) {
         const auto& r = results[i];
         std::cout << "| " << r.style.name << " | " << (r.ending ? std::to_string(r.ending) : "-") << " | " << days(r) << " | "
-                  << days(at45[i]) << " | " << days(at30[i]) << " | " << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | "
-                  << r.hurried << " | " << r.hurriedGold << " | " << r.goldEarned << " | " << r.goldSpent << " |\n";
+                  << days(at45[i]) << " | " << days(at30[i]) << " | " << days(at30NoHurry[i]) << " | " << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | "
+                  << r.hurried << " | " << r.hurriedGold << " | " << r.stylesForCoins << " | " << r.stylesForGold << " | " << r.goldEarned
+                  << " | " << r.goldSpent << " | " << r.coinsLeft << " |\n";
     }
     std::cout << "\nRank reached (day of play: gold, coins held right after the winning reply):\n\n| rank |";
     for (const auto& r : results) std::cout << " " << r.style.name << " |";
@@ -130,7 +134,7 @@ int main(int argc, char** argv) {
         std::cout << "\n";
     }
     std::cout << "\n";
-    for (const auto* runs : {&results, &at45, &at30})
+    for (const auto* runs : {&results, &at45, &at30, &at30NoHurry})
         for (const auto& r : *runs) {
             if (r.finished) continue;
             std::cout << "problem: " << r.style.name << ": " << r.stuck << "\n";
