@@ -107,7 +107,8 @@ TEST_F(PalaceActions, ALockedStyleIsBoughtWholeOrNotAtAll) {
     int announced = 0;
     const auto listener = fw::Listener::fromLambda(this, [&](const events::PalaceStyleBought& e) {
         ++announced;
-        const TaskRunData* r = palace::findRecord(stored().finishTaskList, e.taskId);
+        const UserRunData s = stored();
+        const TaskRunData* r = palace::findRecord(s.finishTaskList, e.taskId);
         EXPECT_TRUE(r && !palace::CheckHasAd(r, e.styleId)) << "announced before the save";
     });
     fw::ObserverMgr::Instance()->AddEventListener(listener);

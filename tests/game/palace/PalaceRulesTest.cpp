@@ -79,7 +79,7 @@ TEST(PalaceRules, TaskListWalkWaitsForTheRank) {
         {"the list stops before the task the rank does not open", 1, {done(1)}, {2, 3}, 0, 3},
         {"a rank above the gate opens it", 5, {done(1)}, {2, 3, 4}, 0, 0},
         {"nothing listed: the walk names the rank", 2, {done(1), done(2), done(3)}, {}, 0, 3},
-        {"a gated task an older record finished stays done", 1, {done(1), done(2), done(3), done(4)}, {5}, 0, 0},
+        {"a gated task an older record finished stays done", 1, {done(1), done(2), done(3), done(4)}, {5}, 0, 4},
         {"a gated story step does not run", 3, {done(1), done(2), done(3), done(4), done(5)}, {}, 0, 4},
         {"and runs at its rank", 4, {done(1), done(2), done(3), done(4), done(5)}, {}, 6, 0},
     };
