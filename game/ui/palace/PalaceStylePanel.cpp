@@ -1,5 +1,5 @@
 // The palace colour panel: the styles of a piece, a preview, and a style confirmed by video or
-// bought with coins.
+// bought with coins or gold.
 #include "game/ui/palace/BuildPalace.h"
 
 #include <algorithm>
