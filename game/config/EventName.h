@@ -28,6 +28,7 @@ struct EventName {
     static constexpr const char* BIGMAPRURUSHTASK = "BIGMAPRURUSHTASK";
     static constexpr const char* PalaceTaskDone = "PalaceTaskDone";
     static constexpr const char* PalaceStepDone = "PalaceStepDone";
+    static constexpr const char* PalaceStyleBought = "PalaceStyleBought";
     static constexpr const char* GETDIAOXIANGWUJIAN = "GETDIAOXIANGWUJIAN";
     static constexpr const char* PLAYERGOLDANI = "PLAYERGOLDANI";
     static constexpr const char* RefreshHome = "RefreshHome";

@@ -176,6 +176,14 @@ struct PalaceStepDone {
     int gold = 0;
 };
 
+// A locked style of a palace piece was bought with coins or gold: the price is taken and the
+// style is stored unlocked and chosen. The colour panel closes over what is stored.
+struct PalaceStyleBought {
+    static constexpr const char* eventName = EventName::PalaceStyleBought;
+    int taskId = 0;
+    int styleId = 0;
+};
+
 // A piece of furniture was gained (never sent yet).
 struct GetDiaoXiangWuJian {
     static constexpr const char* eventName = EventName::GETDIAOXIANGWUJIAN;

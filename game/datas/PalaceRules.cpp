@@ -32,13 +32,19 @@ bool isDone(const std::vector<TaskRunData>& records, int id) {
     return std::any_of(records.begin(), records.end(), [id](const TaskRunData& r) { return r.id == id && r.isFinish; });
 }
 
-TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records) {
+TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records, int rank) {
     TaskWalk walk;
     int slot = 1;
     for (const auto& task : table) {
         if (slot > kMaxListed) break;
         const bool story = task.kind == kStoryStep;
         const bool done = isDone(records, task.id);
+        // A rank not reached closes the rest of the chain; what is done stays done (an older
+        // record that went further keeps its pieces and goes on from there).
+        if (!done && !opensAt(task, rank)) {
+            walk.waitsForRank = task.rank;
+            break;
+        }
         if (story && slot > 1) break;
         if (story && !done) {
             walk.storyStep = &task;

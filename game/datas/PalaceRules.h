@@ -67,14 +67,19 @@ const TaskRunData* findRecord(const std::vector<TaskRunData>& records, int id);
 // The entry counts as done: a record with its id and isFinish true.
 bool isDone(const std::vector<TaskRunData>& records, int id);
 
+// The entry is open to a player of rank `rank` (its own `rank` is 0 or reached).
+inline bool opensAt(const MapTaskData& task, int rank) { return task.rank <= 0 || rank >= task.rank; }
+
 // What the task list walk found: the tasks to list (at most three, from the start of the chain
-// up to the next story step) or the story step to run now (only when nothing unfinished stands
-// before it).
+// up to the next story step or the next entry the player's rank does not open yet) or the story
+// step to run now (only when nothing unfinished stands before it). `waitsForRank` is the rank
+// that opens the rest of the chain when the walk stopped there.
 struct TaskWalk {
     std::vector<const MapTaskData*> listed;
     const MapTaskData* storyStep = nullptr;
+    int waitsForRank = 0;
 };
-TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records);
+TaskWalk walkTasks(const std::vector<MapTaskData>& table, const std::vector<TaskRunData>& records, int rank);
 
 // The panel's closing tip ("role" and "tipsbg") shows when every entry but one has a record.
 bool showsLastTip(size_t recordCount, size_t entryCount);
@@ -87,6 +92,16 @@ std::string chosenStyle(const TaskRunData& record);
 // The style `selectid` still needs an advertisement: the task has no record, no unlocked style,
 // or not this one.
 bool CheckHasAd(const TaskRunData* record, int selectid);
+
+// A style still locked (one CheckHasAd says needs a video) may be bought instead with coins,
+// or with gold: the palace's coins keep a use once its chain is done, and gold one a player
+// rich in it wants.
+struct StylePrice {
+    int coins = 0;
+    int gold = 0;
+};
+inline constexpr StylePrice kStyleForCoins{300, 0};
+inline constexpr StylePrice kStyleForGold{0, 30};
 
 // The style pictures offered when a placed piece is tapped: `stlyeimg`, else `imgName`.
 const std::vector<std::string>& tappedStyles(const MapTaskData& task);

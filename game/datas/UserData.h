@@ -8,6 +8,7 @@
 #include "framework/records/ILocalData.h"
 #include "framework/events/ObserverMgr.h"
 #include "game/datas/LotteryDataRunData.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/UserRunData.h"
 #include "game/excel/MapTaskData.h"
 
@@ -174,10 +175,14 @@ public:
     // ---- palace player actions (game/datas/UserDataTasks.cpp) ----
     // Each pays and records in one operation (one save) and announces after it: the scene only
     // animates what is stored, so closing it or ending the game mid-animation loses nothing.
-    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale };
+    enum class PalaceBuy { Bought, NoCoins, AlreadyDone, NotForSale, NotOpenYet };
     // A rubbish or furniture task bought from the list: its coins taken and the task recorded
     // done, then events::PalaceTaskDone. Short of coins (or done already) changes nothing.
     PalaceBuy BuyPalaceTask(const MapTaskData& task);
+    // A style still locked, bought for `price` (palace::kStyleForCoins or kStyleForGold): the
+    // price taken, the style unlocked and chosen, one save, then PalaceStyleBought. False, with
+    // nothing changed, when the style is unlocked already or the price is not there.
+    bool BuyLockedStyle(int taskID, int styleID, const std::string& styleName, palace::StylePrice price);
     // A story step runs: recorded done with its reward (coins and gold) paid, then
     // events::PalaceStepDone. A step already recorded changes and pays nothing (false).
     bool RunPalaceStoryStep(const MapTaskData& step);

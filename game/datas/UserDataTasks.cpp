@@ -84,6 +84,7 @@ void UserData::ConfirmTaskStyle(int taskID, int styleID, const std::string& styl
 UserData::PalaceBuy UserData::BuyPalaceTask(const MapTaskData& task) {
     if (task.kind != palace::Clean && task.kind != palace::Place) return PalaceBuy::NotForSale;
     if (palace::isDone(GetData().finishTaskList, task.id)) return PalaceBuy::AlreadyDone;
+    if (!palace::opensAt(task, GetRoleLevel())) return PalaceBuy::NotOpenYet;
     return operation([&] {
         if (!SubCoin(task.AMOUNT)) return PalaceBuy::NoCoins;
         SetFinishTaskList(task.id, 0, "");
@@ -95,6 +96,7 @@ UserData::PalaceBuy UserData::BuyPalaceTask(const MapTaskData& task) {
 
 bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
     if (step.kind != palace::kStoryStep || palace::isDone(GetData().finishTaskList, step.id)) return false;
+    if (!palace::opensAt(step, GetRoleLevel())) return false;
     const palace::StepReward reward = palace::stepReward(step);
     operation([&] {
         SetFinishTaskList(step.id, 0, "");
@@ -104,6 +106,18 @@ bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
         send(events::PalaceStepDone{step.id, reward.coins, reward.gold});
     });
     return true;
+}
+
+bool UserData::BuyLockedStyle(int taskID, int styleID, const std::string& styleName, palace::StylePrice price) {
+    if (styleName.empty() || !palace::CheckHasAd(GetTaskDataFormList(taskID), styleID)) return false;
+    if (GetCoin() < price.coins || GetGold() < price.gold) return false;
+    return operation([&] {
+        if (price.coins > 0) SubCoin(price.coins);
+        if (price.gold > 0) ConsumeGold(price.gold);
+        ConfirmTaskStyle(taskID, styleID, styleName);
+        send(events::PalaceStyleBought{taskID, styleID});
+        return true;
+    });
 }
 
 bool UserData::BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price) {

@@ -30,8 +30,9 @@ struct MapTaskData {
     int roleID = 0;
     std::string targetName;
     int targetID = 0;
+    int rank = 0;  // the rank the player must hold before this entry and the rest of the chain open; 0 at once
 
     PALACE_RECORD_FIELDS(MapTaskData, id, kind, title, isreward, rewardnum, clickGuide, SMALL_ICON, AMOUNT, imgName, smallimg,
                          itempos, mappos, clearpos, needGuide, taskID, stlyeimg, stlyeID, zorder, nodename, nextTask, director,
-                         roleID, targetName, targetID)
+                         roleID, targetName, targetID, rank)
 };

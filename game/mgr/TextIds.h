@@ -22,6 +22,7 @@ struct TextIds {
     // The settings' store as a file: the two buttons' labels, then the toasts of a refused file
     // and of a store that could not be made a file.
     static constexpr int exportStore = 325, importStore = 326, storeFileRefused = 327, storeNotExported = 328;
+    static constexpr int palaceWaitsForRank = 520;  // the palace's task list until a rank opens more
     static constexpr int used[] = {
         3, 5, 6, 8, 10, 14, 15, 16, 17, 18, 19, 20, 21, 25, 26, 27, 33, 34, 35, 36, 37,
         38, 39, 40, 41, 42, 43, 44, 45, 46,  // rank titles
@@ -38,6 +39,7 @@ struct TextIds {
                                        lastDemoLine, daysAgo, hoursAgo, minutesAgo, secondsAgo, adTitle, adClosable,
                                        adSecondsLeft, noAd, notSoldHere, favourLabel, readAgain, talkNumber, endingsCount,
                                        exportStore, importStore, storeFileRefused, storeNotExported,
+                                       palaceWaitsForRank,
                                        // named by the templates ("textId"); the unit test TemplateTextIds
                                        // fails on a template id missing from these lists
                                        4, 7, 8, 9, 12, 13, 24, 47, 231, 261, 262, 263, 264, 265, 266, 267, 268, 269,

@@ -19,8 +19,9 @@ std::string fixture(const std::string& name) { return std::string(PALACE_SOURCE_
 TEST(PalaceEconomy, CountsTheGoldOfTheBestRepliesAndTheRanks) {
     std::string out;
     ASSERT_EQ(runEconomy("--content " + fixture("economy-cheap"), out), 0) << out;
-    EXPECT_NE(out.find("| best replies, free rewards | 1 | 2 | 0 | 0 |"), std::string::npos) << out;
-    EXPECT_NE(out.find(" | 10 |\n| best replies, videos | 1 | 2 | 0 |"), std::string::npos) << "10 gold spent\n" << out;
+    // No ending in the fixture; one day at each evening's length; two talks won, none lost.
+    EXPECT_NE(out.find("| best replies, free rewards | - | 1 | 1 | 1 | 1 | 2 | 0 | 0 |"), std::string::npos) << out;
+    EXPECT_NE(out.find(" | 10 | 0 |\n| best replies, videos | - | 1 |"), std::string::npos) << "10 gold spent, no coins\n" << out;
     EXPECT_NE(out.find("| 2 | day 1: "), std::string::npos) << out;
     EXPECT_EQ(out.find("| 3 |"), std::string::npos) << "no talk gives rank 3\n" << out;
 }

@@ -17,6 +17,7 @@
 #include "game/config/RoleState.h"
 #include "game/datas/ChatRules.h"
 #include "game/datas/LotteryRules.h"
+#include "game/datas/PalaceRules.h"
 #include "game/datas/RewardRules.h"
 #include "game/excel/TextStringData.h"
 #include "game/mgr/DataMgr.h"
@@ -43,6 +44,10 @@ constexpr std::int64_t kSessionStartSeconds = 20 * 3600;
 constexpr std::int64_t kDaySeconds = 24 * 3600;
 // Waits longer than this are worth a video to the players who watch them.
 constexpr std::int64_t kWaitWorthAVideo = 10 * 60;
+// Gold a player keeps back for replies and a retry rather than spend it on a hurry.
+constexpr int kGoldKeptForReplies = 20;
+// Gold a player keeps before buying styles with it.
+constexpr int kGoldKeptBeforeStyles = 100;
 
 // A store of its own in a fresh folder (in memory when /dev/shm is there), and the services
 // the player record needs; all gone when the world ends.
@@ -120,6 +125,7 @@ public:
                 break;
             }
         }
+        _result.coinsLeft = user().GetCoin();
         if (!_result.finished && _result.stuck.empty()) _result.stuck = "not finished in " + std::to_string(_settings.maxDays) + " days";
         return _result;
     }
@@ -174,15 +180,23 @@ private:
         return true;
     }
 
-    // The palace chain in order: story steps pay their rewards, tasks take their coins.
+    // The palace chain in order, as far as the rank opens it, through the record's own palace
+    // operations: story steps pay their rewards, tasks take their coins (a colour task is its
+    // first style bought).
     void buildPalace() {
         const auto& tasks = _content.house.MapTaskData;
         while (_palaceStep < tasks.size()) {
             const MapTaskData& t = tasks[_palaceStep];
-            if (t.kind != 100 && t.AMOUNT > 0 && !user().SubCoin(t.AMOUNT)) return;
-            if (t.isreward && t.rewardnum.size() == 2) {
-                if (t.rewardnum[0] > 0) user().AddCoin(t.rewardnum[0]);
-                earn(t.rewardnum[1]);
+            if (!palace::opensAt(t, user().GetRoleLevel())) return;
+            if (t.kind == palace::kStoryStep) {
+                const int goldBefore = user().GetGold();
+                if (!user().RunPalaceStoryStep(t)) return;
+                _result.goldEarned += user().GetGold() - goldBefore;
+            } else if (t.kind == palace::Color) {
+                const auto& styles = palace::tappedStyles(t);
+                if (!user().BuyTaskStyle(t.id, 0, styles.empty() ? std::string() : styles[0], t.AMOUNT)) return;
+            } else if (user().BuyPalaceTask(t) != UserData::PalaceBuy::Bought) {
+                return;
             }
             ++_palaceStep;
         }
@@ -202,7 +216,9 @@ private:
         };
         scheduleOnline(0);
         _blocked.clear();
-        for (std::int64_t s = 0; s < _settings.sessionMinutes * 60 && !_result.finished; ++s) {
+        const std::int64_t sessionSeconds = _settings.sessionMinutes * 60LL;
+        for (std::int64_t s = 0; s < sessionSeconds && !_result.finished; ++s) {
+            _sessionLeft = sessionSeconds - s;
             world.clock->advance(1);
             user().updateTalkRecord();
             if (nextOnline >= 0 && s >= nextOnline) {
@@ -217,6 +233,29 @@ private:
         _open = {};
         spinGoldWheel(true);
         buildPalace();
+        buyStyles();
+    }
+
+    // Once the palace is built, the evening ends in the style panel: locked styles bought with
+    // the coins, and with the gold a player can spare.
+    void buyStyles() {
+        if (_palaceStep < _content.house.MapTaskData.size()) return;
+        for (const MapTaskData& t : _content.house.MapTaskData) {
+            const auto& styles = palace::tappedStyles(t);
+            if (styles.size() < 2 || !user().GetTaskDataFormList(t.id)) continue;
+            for (std::size_t i = 1; i < styles.size(); ++i) {
+                const int id = static_cast<int>(i);
+                if (!palace::CheckHasAd(user().GetTaskDataFormList(t.id), id)) continue;
+                const int goldBefore = user().GetGold();
+                if (user().BuyLockedStyle(t.id, id, styles[i], palace::kStyleForCoins)) {
+                    ++_result.stylesForCoins;
+                } else if (goldBefore >= palace::kStyleForGold.gold + kGoldKeptBeforeStyles &&
+                           user().BuyLockedStyle(t.id, id, styles[i], palace::kStyleForGold)) {
+                    ++_result.stylesForGold;
+                    _result.goldSpent += palace::kStyleForGold.gold;
+                }
+            }
+        }
     }
 
     struct Open {
@@ -233,12 +272,18 @@ private:
         if (role->CurTalkId != _open.talkId) return leaveChat();  // won: the chain moved on
         if (role->State == RoleState::STATE_DEFEAT) return retry();
         if (role->State == RoleState::STATE_END) return leaveChat();
-        // A role away until a later hour of the story: a video brings the line now, else the
-        // player waits (no player here pays gold to hurry: gold is for replies).
+        // A role away until a later hour of the story: a video brings the line now; a break
+        // that would outlast the rest of the evening is hurried for gold when the player can
+        // spare it; else the player waits.
         const std::int64_t now = fw::TimeUtils::GetTimeBySecond();
-        if (role->State == RoleState::reply && role->NextTime - now > kWaitWorthAVideo && watchVideo()) {
+        const std::int64_t wait = role->State == RoleState::reply ? role->NextTime - now : 0;
+        if (wait > kWaitWorthAVideo && watchVideo()) {
             user().UseSecondChance(_open.roleId, _open.talkId);
             ++_result.hurried;
+        } else if (_settings.hurryForGold && wait > _sessionLeft && user().GetGold() >= chat::kHurryCost + kGoldKeptForReplies &&
+                   user().HurryChat(_open.roleId, _open.talkId)) {
+            _result.goldSpent += chat::kHurryCost;
+            ++_result.hurriedGold;
         }
         const TalkRecordData& last = data->TalkRecord.back();
         const TalkList* line = chat::lineOf(*cfg, last.Index);
@@ -261,7 +306,10 @@ private:
             noteTalkStart();
             return true;
         }
-        if (_result.talksWon > 0 && !anyTalkLeft()) _result.finished = true;
+        if (_result.talksWon > 0 && !anyTalkLeft()) {
+            _result.finished = true;
+            if (!user().GetEndingsReached().empty()) _result.ending = user().GetEndingsReached().back();
+        }
         return false;
     }
 
@@ -325,6 +373,7 @@ private:
         answerNewPosts();
         if (user().GetRoleLevel() != rankBefore) {
             _result.ranks.push_back({user().GetRoleLevel(), _day, user().GetGold(), user().GetCoin()});
+            buildPalace();  // a new rank opens more of the palace: the player goes to build it
         }
     }
 
@@ -363,6 +412,7 @@ private:
     std::string _blocked;
     std::size_t _palaceStep = 0, _postsAnswered = 0;
     int _day = 1, _videosToday = 0, _replies = 0;
+    std::int64_t _sessionLeft = 0;  // seconds of the evening's session still to play
 };
 
 }  // namespace

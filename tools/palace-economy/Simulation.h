@@ -22,6 +22,7 @@ struct Settings {
     int videosPerDay = 10;
     int maxDays = 60;
     unsigned seed = 1;
+    bool hurryForGold = true;  // a break that would outlast the evening is hurried for gold
 };
 
 // The content and tables the game reads.
@@ -47,7 +48,11 @@ struct Result {
     int days = 0;           // days of play until then (or until the simulation gave up)
     std::string stuck;      // why it stopped, when it did not finish
     int talksWon = 0, talksLost = 0, videos = 0;
-    int hurried = 0;  // long waits cut short by a video
+    int hurried = 0;      // long waits cut short by a video
+    int hurriedGold = 0;  // breaks that would outlast the evening, hurried for gold
+    int coinsLeft = 0;  // coins held at the end
+    int stylesForCoins = 0, stylesForGold = 0;  // locked furniture styles bought once the palace is built
+    int ending = 0;       // the ending the route of this player's replies reached
     int goldEarned = 0, goldSpent = 0;
     std::vector<RankReached> ranks;
     std::vector<TalkCost> talks;

@@ -7,8 +7,10 @@
 // --minutes is the length of the evening session (default 70: long enough for the day's five
 // online rewards), --videos the videos a watching player takes a day (default 10), --days the
 // days after which a player that has not finished is reported stuck (default 60).
-// Exit status 1 when a player does not finish, or when a talk costs more than one day's online
-// rewards (a player who spent everything could not win it the next day).
+// Each player also plays short evenings of 45 and 30 minutes (the days columns).
+// Exit status 1 when a player does not finish, when a talk costs more than one day's online
+// rewards (a player who spent everything could not win it the next day), or when the average
+// player on free rewards needs more than 21 days at 30 minutes a day.
 #include <charconv>
 #include <filesystem>
 #include <functional>
@@ -92,17 +94,31 @@ int main(int argc, char** argv) {
     for (std::size_t i = 1; i < c.onlineGold.size(); ++i) dayOfOnline += c.onlineGold[i];
 
     int failures = 0;
-    std::vector<economy::Result> results;
-    for (const auto& style : economy::standardStyles()) results.push_back(economy::simulate(c, style, settings));
+    std::vector<economy::Result> results, at45, at30, at30NoHurry;
+    economy::Settings evening45 = settings, evening30 = settings;
+    evening45.sessionMinutes = 45;
+    evening30.sessionMinutes = 30;
+    economy::Settings evening30NoHurry = evening30;
+    evening30NoHurry.hurryForGold = false;
+    for (const auto& style : economy::standardStyles()) {
+        results.push_back(economy::simulate(c, style, settings));
+        at45.push_back(economy::simulate(c, style, evening45));
+        at30.push_back(economy::simulate(c, style, evening30));
+        at30NoHurry.push_back(economy::simulate(c, style, evening30NoHurry));
+    }
+    const auto days = [](const economy::Result& r) { return r.finished ? std::to_string(r.days) : std::string("not finished"); };
 
     std::cout << "Economy: an evening session of " << settings.sessionMinutes << " minutes a day, at most "
               << settings.videosPerDay << " videos a day for the players who watch them (seed " << settings.seed << ").\n\n"
-              << "| player | days | talks won | talks lost | videos | long waits hurried | gold earned | gold spent |\n"
-              << "|---|---|---|---|---|---|---|---|\n";
-    for (const auto& r : results) {
-        std::cout << "| " << r.style.name << " | " << (r.finished ? std::to_string(r.days) : "not finished") << " | "
-                  << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | " << r.hurried << " | " << r.goldEarned << " | " << r.goldSpent
-                  << " |\n";
+              << "| player | ending | days | days at 45 min | days at 30 min | days at 30 min, no gold hurry | talks won | talks lost | videos | waits hurried by video | "
+                 "breaks hurried for gold | styles for coins | styles for gold | gold earned | gold spent | coins left |\n"
+              << "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n";
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const auto& r = results[i];
+        std::cout << "| " << r.style.name << " | " << (r.ending ? std::to_string(r.ending) : "-") << " | " << days(r) << " | "
+                  << days(at45[i]) << " | " << days(at30[i]) << " | " << days(at30NoHurry[i]) << " | " << r.talksWon << " | " << r.talksLost << " | " << r.videos << " | "
+                  << r.hurried << " | " << r.hurriedGold << " | " << r.stylesForCoins << " | " << r.stylesForGold << " | " << r.goldEarned
+                  << " | " << r.goldSpent << " | " << r.coinsLeft << " |\n";
     }
     std::cout << "\nRank reached (day of play: gold, coins held right after the winning reply):\n\n| rank |";
     for (const auto& r : results) std::cout << " " << r.style.name << " |";
@@ -118,9 +134,17 @@ int main(int argc, char** argv) {
         std::cout << "\n";
     }
     std::cout << "\n";
-    for (const auto& r : results) {
-        if (r.finished) continue;
-        std::cout << "problem: " << r.style.name << ": " << r.stuck << "\n";
+    for (const auto* runs : {&results, &at45, &at30, &at30NoHurry})
+        for (const auto& r : *runs) {
+            if (r.finished) continue;
+            std::cout << "problem: " << r.style.name << ": " << r.stuck << "\n";
+            ++failures;
+        }
+    // Short evenings must not become a wall for the average player who pays nothing.
+    constexpr int kMostDaysAt30 = 21;
+    for (const auto& r : at30) {
+        if (r.style.bestReplies || r.style.videos || !r.finished || r.days <= kMostDaysAt30) continue;
+        std::cout << "problem: " << r.style.name << " needs " << r.days << " days at 30 minutes a day, more than " << kMostDaysAt30 << "\n";
         ++failures;
     }
     // The least a talk costs is what the best replies spend on it.

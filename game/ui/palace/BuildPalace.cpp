@@ -59,6 +59,7 @@ void BuildPalace::onFirstShown() {
     OnUpdateDiamond();
     RegisterObserver(fw::Listener::bind(this, &BuildPalace::OnRushTask));
     RegisterObserver(fw::Listener::bind(this, &BuildPalace::OnTaskDone));
+    RegisterObserver(fw::Listener::bind(this, &BuildPalace::OnStyleBought));
     RegisterObserver<events::UpdateDiamond>(fw::Listener::bind(this, &BuildPalace::OnUpdateDiamond));
     RegisterObserver<events::UserGoldChanged>(fw::Listener::bind(this, &BuildPalace::OnUpdateDiamond));
     RegisterObserver<events::RefreshAnimals>(fw::Listener::bind(this, &BuildPalace::RefreshAnimals));

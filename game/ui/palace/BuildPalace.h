@@ -12,6 +12,7 @@
 #include "engine/core/Weak.h"
 #include "framework/views/IView.h"
 #include "game/config/Events.h"
+#include "game/datas/PalaceRules.h"
 #include "game/excel/MapTaskData.h"
 #include "game/ui/common/TemplateRows.h"
 
@@ -88,6 +89,8 @@ public:
     void OnSelectStyle(int index);
     void OnConfirmColor(eng::Node*);
     void OnCloseColor(eng::Node*);
+    void OnBuyStyle(palace::StylePrice price);
+    void OnStyleBought(const events::PalaceStyleBought& e);
     void OnTapFurniture(eng::Node* piece, bool placed);
 
     void onFirstShown() override;

@@ -1,5 +1,5 @@
 // The palace colour panel: the styles of a piece, a preview, and a style confirmed by video or
-// bought with coins.
+// bought with coins or gold.
 #include "game/ui/palace/BuildPalace.h"
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include "framework/analytics/FBUtils.h"
 #include "game/config/AdType.h"
 #include "game/config/SFXID.h"
+#include "game/config/VID.h"
 #include "game/datas/PalaceRules.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
@@ -88,6 +89,10 @@ void BuildPalace::ChangeFurnitureColor(int taskid, const std::vector<std::string
         ResetFurnitureColor(_color.selection);
         if (auto* b = buttonOf(p->findChild("btnOk"))) b->AddEvent(fw::Listener::bind(this, &BuildPalace::OnConfirmColor));
         if (auto* b = buttonOf(p->findChild("closebtn"))) b->AddEvent(fw::Listener::bind(this, &BuildPalace::OnCloseColor));
+        if (auto* b = buttonOf(p->findChild("btnCoins")))
+            b->AddEvent(fw::Listener::fromLambda(this, [this](eng::Node*) { OnBuyStyle(palace::kStyleForCoins); }));
+        if (auto* b = buttonOf(p->findChild("btnGold")))
+            b->AddEvent(fw::Listener::fromLambda(this, [this](eng::Node*) { OnBuyStyle(palace::kStyleForGold); }));
     });
 }
 
@@ -97,6 +102,14 @@ void BuildPalace::updateAdMark() {
     const bool ad = CheckHasAd(_color.selection, _color.taskid);
     show(ok->findChild("ad"), ad);
     if (eng::Node* label = ok->findChild("Label")) label->anchoredPosition = {ad ? 17.8f : 0.0f, 0};
+    // A locked style may be bought for coins or gold beside the video.
+    eng::Node* panel = _colorPanel.get();
+    eng::Node* coins = panel->findChild("btnCoins");
+    eng::Node* gold = panel->findChild("btnGold");
+    show(coins, ad);
+    show(gold, ad);
+    if (coins) palace_view::setText(coins->findChild("Label"), std::to_string(palace::kStyleForCoins.coins));
+    if (gold) palace_view::setText(gold->findChild("Label"), std::to_string(palace::kStyleForGold.gold));
 }
 
 void BuildPalace::ResetFurnitureColor(int selectIndex) {
@@ -157,6 +170,27 @@ void BuildPalace::OnConfirmColor(eng::Node*) {
         return;
     }
     if (auto* vm = fw::ViewMgr::Instance()) vm->ShowToast(fw::Args{TextStrUtils::GetString(kNoCoinsText)});
+}
+
+void BuildPalace::OnBuyStyle(palace::StylePrice price) {
+    UserData* u = UserSaveUtil::user();
+    const size_t sel = static_cast<size_t>(_color.selection);
+    if (!u || sel >= _color.styles.size()) return;
+    // The record takes the price and stores the style; the panel closes on its announcement.
+    if (u->BuyLockedStyle(_color.taskid, _color.selection, _color.styles[sel], price)) return;
+    if (!palace::CheckHasAd(u->GetTaskDataFormList(_color.taskid), _color.selection)) return;
+    auto* vm = fw::ViewMgr::Instance();
+    if (!vm) return;
+    if (price.gold > 0)
+        vm->OpenView(VID::NotEnoughCash, VID::BuildPalace);
+    else
+        vm->ShowToast(fw::Args{TextStrUtils::GetString(kNoCoinsText)});
+}
+
+void BuildPalace::OnStyleBought(const events::PalaceStyleBought& e) {
+    if (e.taskId != _color.taskid || !_colorPanel.get() || !_colorPanel.get()->activeSelf()) return;
+    show(_colorPanel.get()->findChild("guidehand"), false);
+    finishColor();
 }
 
 void BuildPalace::finishColor() {

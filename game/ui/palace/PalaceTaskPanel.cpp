@@ -13,6 +13,8 @@
 #include "framework/effects/SpriteAnimationController.h"
 #include "game/config/SFXID.h"
 #include "game/datas/PalaceRules.h"
+#include "game/mgr/DataMgr.h"
+#include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
 #include "game/ui/home/widgets/ItemTabData.h"
@@ -46,9 +48,16 @@ void BuildPalace::RefreshTasks(bool withEvent) {
     show(panelChild("role"), lastTip);
     show(panelChild("tipsbg"), lastTip);
 
-    const palace::TaskWalk walk = palace::walkTasks(*table, u->GetTaskCompletedList());
-    // A finished palace says so instead of opening an empty list.
-    show(panelChild("allDone"), walk.listed.empty() && !walk.storyStep);
+    const palace::TaskWalk walk = palace::walkTasks(*table, u->GetTaskCompletedList(), u->GetRoleLevel());
+    // A finished palace says so instead of opening an empty list; a palace waiting for a rank
+    // names it.
+    const bool nothingListed = walk.listed.empty() && !walk.storyStep;
+    show(panelChild("allDone"), nothingListed && !walk.waitsForRank);
+    show(panelChild("waitsForRank"), nothingListed && walk.waitsForRank);
+    if (nothingListed && walk.waitsForRank)
+        if (DataMgr* data = DataMgr::Instance())
+            setText(panelChild("waitsForRank"), TextStrUtils::Format(TextStrUtils::GetString(TextIds::palaceWaitsForRank),
+                                                                     {data->GetCharacterTitle(walk.waitsForRank)}));
     int slot = 1;
     for (const MapTaskData* task : walk.listed) {
         eng::Node* item = makeItem(*task, slot);

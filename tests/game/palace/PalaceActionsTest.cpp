@@ -51,6 +51,7 @@ TEST_F(PalaceActions, EachPaidActionStoresItsPaymentAndItsResultInOneSave) {
         {"a vase placed", 100, 40, 0, [](UserData& u) { return u.BuyPalaceTask(entry(4, palace::Place, 60)) == UserData::PalaceBuy::Bought; }, 4},
         {"a story reward", 100, 1100, 50, [](UserData& u) { return u.RunPalaceStoryStep(rewardStep(120, 1000, 50)); }, 120},
         {"a style bought", 100, 20, 0, [](UserData& u) { return u.BuyTaskStyle(8, 2, "pingA3", 80); }, 8},
+        {"a locked style bought for coins", 400, 100, 0, [](UserData& u) { return u.BuyLockedStyle(8, 1, "pingA2", palace::kStyleForCoins); }, 8},
     };
     for (const Case& c : cases) {
         fw::LocalDataStore::remove("UserData");
@@ -94,6 +95,66 @@ TEST_F(PalaceActions, NothingIsPaidTwiceOrWithoutTheCoins) {
     EXPECT_TRUE(u.RunPalaceStoryStep(rewardStep(103, 300, 0)));
     EXPECT_FALSE(u.RunPalaceStoryStep(rewardStep(103, 300, 0)));
     EXPECT_EQ(stored().coinNum, 310) << "a story reward is paid once";
+}
+
+// A locked style bought for gold or coins: the price, the unlock, the choice and the
+// announcement go together or not at all.
+TEST_F(PalaceActions, ALockedStyleIsBoughtWholeOrNotAtAll) {
+    UserData u;
+    u.GetData().coinNum = palace::kStyleForCoins.coins - 1;
+    u.GetData().gold = palace::kStyleForGold.gold + 5;
+    u.SaveData();
+    int announced = 0;
+    const auto listener = fw::Listener::fromLambda(this, [&](const events::PalaceStyleBought& e) {
+        ++announced;
+        const UserRunData s = stored();
+        const TaskRunData* r = palace::findRecord(s.finishTaskList, e.taskId);
+        EXPECT_TRUE(r && !palace::CheckHasAd(r, e.styleId)) << "announced before the save";
+    });
+    fw::ObserverMgr::Instance()->AddEventListener(listener);
+
+    const long before = fw::LocalDataStore::recordWrites();
+    EXPECT_FALSE(u.BuyLockedStyle(8, 1, "pingA2", palace::kStyleForCoins)) << "one coin short";
+    EXPECT_EQ(fw::LocalDataStore::recordWrites(), before);
+    EXPECT_EQ(u.GetTaskDataFormList(8), nullptr);
+    EXPECT_EQ(announced, 0);
+
+    ASSERT_TRUE(u.BuyLockedStyle(8, 1, "pingA2", palace::kStyleForGold));
+    EXPECT_EQ(fw::LocalDataStore::recordWrites() - before, 1);
+    UserRunData s = stored();
+    EXPECT_EQ(s.gold, 5);
+    EXPECT_EQ(s.coinNum, palace::kStyleForCoins.coins - 1);
+    const TaskRunData* r = palace::findRecord(s.finishTaskList, 8);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(palace::chosenStyle(*r), "pingA2");
+    EXPECT_EQ(announced, 1);
+
+    EXPECT_FALSE(u.BuyLockedStyle(8, 1, "pingA2", palace::kStyleForGold)) << "an unlocked style is not sold again";
+    EXPECT_FALSE(u.BuyLockedStyle(8, 2, "pingA3", palace::kStyleForGold)) << "5 gold is short";
+    EXPECT_EQ(stored().gold, 5);
+    EXPECT_EQ(announced, 1);
+    fw::ObserverMgr::Instance()->RemoveEventListener(listener);
+}
+
+TEST_F(PalaceActions, AnEntryAboveThePlayersRankIsNeitherSoldNorRun) {
+    UserData u;
+    u.GetData().coinNum = 100;
+    u.GetData().playerLevel = 2;
+    MapTaskData heap = entry(3, palace::Clean, 40);
+    heap.rank = 3;
+    MapTaskData step = rewardStep(103, 300, 0);
+    step.rank = 3;
+    const long before = fw::LocalDataStore::recordWrites();
+    EXPECT_EQ(u.BuyPalaceTask(heap), UserData::PalaceBuy::NotOpenYet);
+    EXPECT_FALSE(u.RunPalaceStoryStep(step));
+    EXPECT_EQ(fw::LocalDataStore::recordWrites(), before);
+    EXPECT_EQ(u.GetCoin(), 100);
+    EXPECT_EQ(u.GetTaskDataFormList(3), nullptr);
+
+    u.GetData().playerLevel = 3;
+    EXPECT_EQ(u.BuyPalaceTask(heap), UserData::PalaceBuy::Bought);
+    EXPECT_TRUE(u.RunPalaceStoryStep(step));
+    EXPECT_EQ(stored().coinNum, 360);
 }
 
 TEST_F(PalaceActions, NoChosenStyleIsStoredAsNullAndOlderEmptyNamesStillRead) {

@@ -56,9 +56,39 @@ TEST(PalaceRules, TaskListWalk) {
     const auto table = chain();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        const auto w = palace::walkTasks(table, c.records);
+        const auto w = palace::walkTasks(table, c.records, 1);
         EXPECT_EQ(ids(w), c.listed);
         EXPECT_EQ(w.storyStep ? w.storyStep->id : 0, c.story);
+    }
+}
+
+// Task 4 opens at rank 3 and the story step 6 at rank 4: each closes the rest of the chain
+// until the player holds it, and what an older record already finished stays finished.
+TEST(PalaceRules, TaskListWalkWaitsForTheRank) {
+    auto table = chain();
+    table[3].rank = 3;
+    table[5].rank = 4;
+    struct Case {
+        const char* what;
+        int rank;
+        std::vector<TaskRunData> records;
+        std::vector<int> listed;
+        int story, waits;
+    };
+    const Case cases[] = {
+        {"the list stops before the task the rank does not open", 1, {done(1)}, {2, 3}, 0, 3},
+        {"a rank above the gate opens it", 5, {done(1)}, {2, 3, 4}, 0, 0},
+        {"nothing listed: the walk names the rank", 2, {done(1), done(2), done(3)}, {}, 0, 3},
+        {"a gated task an older record finished stays done", 1, {done(1), done(2), done(3), done(4)}, {5}, 0, 4},
+        {"a gated story step does not run", 3, {done(1), done(2), done(3), done(4), done(5)}, {}, 0, 4},
+        {"and runs at its rank", 4, {done(1), done(2), done(3), done(4), done(5)}, {}, 6, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto w = palace::walkTasks(table, c.records, c.rank);
+        EXPECT_EQ(ids(w), c.listed);
+        EXPECT_EQ(w.storyStep ? w.storyStep->id : 0, c.story);
+        EXPECT_EQ(w.waitsForRank, c.waits);
     }
 }
 
