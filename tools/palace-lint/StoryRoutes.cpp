@@ -133,7 +133,9 @@ RoutesSummary checkStoryRoutes(const GameData& game, int firstRole, const RouteR
     std::vector<std::pair<Walk, RouteTalk>> todo{{Walk{}, {firstRole, 1}}};
     const std::size_t kMostRoutes = 64;
     while (!todo.empty()) {
-        auto [w, at] = std::move(todo.back());
+        // Named copies, not a structured binding: the lambdas below capture them (clang 14 cannot).
+        auto w = std::move(todo.back().first);
+        auto at = todo.back().second;
         todo.pop_back();
         while (true) {
             if (std::find(w.talks.begin(), w.talks.end(), at) != w.talks.end()) {
