@@ -107,6 +107,9 @@ bool UserData::RunPalaceStoryStep(const MapTaskData& step) {
 }
 
 bool UserData::BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price) {
+    // The style the piece wears already costs nothing: confirming it again buys nothing.
+    const TaskRunData* r = GetTaskDataFormList(taskID);
+    if (r && r->isFinish && r->selectStyle == styleID && palace::chosenStyle(*r) == styleName) return true;
     return operation([&] {
         if (!SubCoin(price)) return false;
         ConfirmTaskStyle(taskID, styleID, styleName);
