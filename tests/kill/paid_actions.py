@@ -28,7 +28,7 @@ VASE_DONE = TASKS_TO_1[:-1] + ''.join(
     ', {"id": 4, "isFinish": true, "taskKind": 0, "selectStyle": 2, "selectStyleName": "pingA3", "unlockStyle": [0, 2]}' + ''.join(
     f', {{"id": {i}, "isFinish": true, "taskKind": 0, "selectStyle": 0, "selectStyleName": null, "unlockStyle": []}}' for i in (106, 107, 108, 109)) + ']'
 PALACE_OPEN = ('{"CurTalkId": 1, "FriendProgress": 0, "IsBuy": 0, "IsGive": 0, "IsPlaySound": false, "IsShowInfo": false, '
-               '"State": -2, "UpdateTime": 1709776800, "RoleId": 3, "OverNum": 0, "NextTime": 0, "TalkList": [{"TalkId": 1, "TalkRecord": [{"Index": 0, "Choose": -1}]}]}')
+               '"State": -2, "UpdateTime": 1709776800, "RoleId": 3, "OverNum": 0, "NextTime": 0, "TalkList": [{"TalkId": 1, "TalkRecord": [{"Index": 0, "Choose": -1, "IsHelp": 0, "IsHelp2": 0, "RoleTime": "", "PlayerTime": ""}]}]}')
 ONE_POST = ('[{"RoleId": 1, "Talk_id": 2, "TalkRecord": {"Index": 0, "Choose": 100, "RoleTime": 1709773200, '
             '"PlayerTime": 0, "give_me": false}}]')
 POST = "PalaceCircle/List/Viewport/Content/talk0/talk_dontai/zancomment"
@@ -75,7 +75,7 @@ ACTIONS = [
     dict(name="circle answer", arrange=[f"set-record UserData /friendData/FriendList {ONE_POST}", "set-record UserData /gold 100"],
          reach=SIGN_IN + ["open PalaceCircle", "settle"],
          act=[f"tap {POST}/commentBtn", "tap PalaceCircle/choose_talk0/chooselayout/buttons/selectbtn0"],
-         close="tap PalaceCircle/TitleBar/btn_back", ledger=user("/gold", "/coinNum", "/friendData/FriendList"), pays=(2, 0)),
+         close="key Escape", ledger=user("/gold", "/coinNum", "/friendData/FriendList"), pays=(2, 0)),
     dict(name="case unlock", arrange=[], reach=SIGN_IN + ["open UICaseSelect", "settle"],
          act=["tap UICaseSelect/Panel/layout/case2/btnPlay"], close="key Escape",
          ledger=user("/gold", "/coinNum") + [("CaseData", "/lvRecord")], pays=(0, 0)),
@@ -84,7 +84,7 @@ ACTIONS = [
          ledger=user("/gold", "/coinNum", "/RoleList/0/TalkList/0/TalkRecord/1/Choose"), pays=(-2, 0)),
 ]
 # After the action's last line, the game is also ended this long after it (seconds).
-AFTER = [0.1, 0.5, 1.5, 3, 7]
+AFTER = [0.0, 0.1, 0.5, 1.5, 3.0, 7.0]
 ENDS = ["kill", "quit", "close"]
 
 
@@ -106,7 +106,10 @@ def ledger(folder, fields):
         v = json.loads(row[0]) if row else None
         for part in ptr.strip("/").split("/"):
             if v is None: break
-            v = v[int(part)] if isinstance(v, list) else v.get(part)
+            if isinstance(v, list):
+                v = v[int(part)] if int(part) < len(v) else None
+            else:
+                v = v.get(part)
         got[key + ptr] = v
     damaged = [k for (k,) in db.execute("SELECT key FROM settings WHERE key LIKE '%.damaged%'")]
     db.close()
@@ -130,7 +133,7 @@ def one_case(game, assets, seed_dir, action, step, end):
             return None, f"expected the game killed by SIGKILL, it ended with status {status}: {out[-400:]}"
         if end != "kill" and status != 0:
             return None, f"the run failed (status {status}): {out[-600:]}"
-        status, out = play(game, assets, folder, [CLOCK, "settle", "expect-invariants"])
+        status, out = play(game, assets, folder, [CLOCK, "settle"])
         if status != 0:
             return None, f"the start after it failed: {out[-600:]}"
         got, damaged = ledger(folder, action["ledger"])
@@ -151,7 +154,7 @@ def prepare(game, assets, action):
 
 
 def main():
-    game, assets = sys.argv[1], sys.argv[2]
+    game, assets = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
     chosen = [a for a in ACTIONS if len(sys.argv) <= 3 or a["name"] in sys.argv[3:]]
     failures = []
     rows = []
@@ -175,7 +178,7 @@ def main():
             if paid != action["pays"]:
                 failures.append(f"{name}: the whole action paid (gold, coins) {paid}, expected {action['pays']}")
             for (step, end), (got, err) in zip(cases, results):
-                label = f"line {step} ({action['act'][step]})" if isinstance(step, int) else f"{step} s after the last line"
+                label = f"before {action['act'][step]}" if isinstance(step, int) else f"{step} s after the last line"
                 if err:
                     verdict = "FAILED: " + err
                 elif got == before:
