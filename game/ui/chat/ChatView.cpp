@@ -1,7 +1,6 @@
 #include "game/ui/chat/ChatView.h"
 
 #include <iterator>
-#include <optional>
 
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
@@ -386,13 +385,8 @@ eng::Node* ChatView::addRow(ChatRow row, bool buildNow) {
 float ChatView::templateHeight(int which) const {
     if (which < 0 || which >= static_cast<int>(std::size(_templates))) return 0;
     const auto& t = _templates[which];
-    if (!t) return 0;
-    const eng::Json* size = t->json.is_object() && t->json.contains("size") ? &t->json["size"] : nullptr;
-    // A height no bubble can have (negative, beyond float's range) is no height: the row is
-    // measured from its text instead of carrying it into the column's sums.
-    const std::optional<float> h =
-        size && size->is_array() && size->size() == 2 ? eng::Props::realNumber((*size)[1]) : std::nullopt;
-    return h && *h >= 0 ? *h : 0;
+    // A height no bubble can have is none: the row is measured from its text alone.
+    return t ? chat::templateHeight(t->json) : 0;
 }
 
 void ChatView::setupMessages() {
