@@ -1,8 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetStore.h"
 #include "engine/core/Log.h"
 #include "framework/records/DataFileCipher.h"
 #include "framework/text/LanguageUtils.h"
+#include "game/definitions/PavilionDefinition.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
@@ -141,4 +146,21 @@ TEST(DataFile, AMemberThatKeptItsDefaultIsWarnedOfByFileAndField) {
     EXPECT_TRUE(eng::Log::contains("Data file Jsons_zh/House.json, field MapTaskData[1].kind: expected"));
     EXPECT_TRUE(eng::Log::contains("Data file Jsons_zh/House.json, field MapTaskData[1].AMOUNT: "));
     EXPECT_FALSE(eng::Log::contains("field MapTaskData[0]")) << "the sound entry is not warned of";
+}
+
+TEST(DefinitionFile, AMemberThatKeptItsDefaultIsWarnedOfByFileAndField) {
+    const std::string before = eng::AssetStore::get().root();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "palace-definition-test";
+    std::filesystem::create_directories(root / eng::AssetStore::kBundlePath / "DataAssets");
+    std::ofstream(root / eng::AssetStore::kBundlePath / "DataAssets" / "PavilionDefinition.json")
+        << R"({"PavilionObjects": [{"id": 1, "type": 2, "num": 30}, {"id": 2, "type": 2, "num": "thirty"}]})";
+    eng::AssetStore::get().setRoot(root.string());
+    eng::Log::clear();
+    const PavilionDefinition table = definitions::loadTable<PavilionDefinition>("PavilionDefinition");
+    eng::AssetStore::get().setRoot(before);
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(table.PavilionObjects.size(), 2u);
+    EXPECT_EQ(table.PavilionObjects[1].num, 0);
+    EXPECT_TRUE(eng::Log::contains(
+        "Definition file Assets/Bundles/DataAssets/PavilionDefinition.json, field PavilionObjects[1].num: expected"));
 }
