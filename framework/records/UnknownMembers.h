@@ -18,7 +18,9 @@ void unknownMembers(const Json& j, Notes& notes, const std::string& where = "$")
         if (!j.is_null()) unknownMembers<typename T::value_type>(j, notes, where);
     } else if constexpr (Record<T>) {
         if (!j.is_object()) return;  // a wrong type is the reader's note already
-        for (const auto& [name, value] : j.items()) {
+        for (auto it = j.begin(); it != j.end(); ++it) {
+            const std::string& name = it.key();  // plain references: lambdas below take them
+            const Json& value = it.value();
             bool known = false;
             std::apply([&](const auto&... f) {
                 ([&] {
