@@ -32,8 +32,16 @@ std::string readFile(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+// The game and assets measured: the build's, or another build's for a before-and-after in one
+// run (PALACE_BENCH_GAME=/path/palace PALACE_BENCH_ASSETS=/path/assets).
+std::string fromEnv(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return v && *v ? v : fallback;
+}
+
 int run(const std::string& args) {
-    const std::string cmd = kBuild + "/palace --assets " + kBuild + "/assets " + args + " > /dev/null 2>&1";
+    const std::string cmd = fromEnv("PALACE_BENCH_GAME", kBuild + "/palace") + " --assets " +
+                            fromEnv("PALACE_BENCH_ASSETS", kBuild + "/assets") + " " + args + " > /dev/null 2>&1";
     return std::system(cmd.c_str());
 }
 

@@ -7,7 +7,7 @@ JOBS="${JOBS:-$(nproc 2>/dev/null || echo 2)}"  # JOBS=N limits the build on a s
 
 PACKAGES=(
   build-essential cmake pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libfontconfig-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libpng-dev libfontconfig-dev
   libsqlite3-dev libssl-dev nlohmann-json3-dev libutfcpp-dev libfmt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-arphic-ukai fonts-wqy-microhei
@@ -17,11 +17,12 @@ PACKAGES=(
   clang libclang-rt-14-dev python3
 )
 
-# The browser build's tools (scripts/web-deps): Debian's emscripten, apt-get source's helpers, the
-# font subsetter, OpenCC for the Traditional texts, Tcl, which builds SQLite's single-file form, and
-# SoX, which makes the MP3 tone of the libraries' smoke test.
+# The browser build's tools (scripts/web-deps): Debian's emscripten with the unversioned LLVM tools
+# it calls (llvm-ar, llvm-ranlib: package llvm; emscripten alone leaves them out), apt-get source's
+# helpers, the font subsetter, OpenCC for the Traditional texts, Tcl, which builds SQLite's
+# single-file form, and SoX, which makes the MP3 tone of the libraries' smoke test.
 WEB_PACKAGES=(
-  emscripten nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
+  emscripten llvm nodejs build-essential cmake make pkg-config dpkg-dev xz-utils python3 python3-fonttools tcl
   sox libsox-fmt-mp3 libutfcpp-dev
   opencc fonts-arphic-ukai fonts-wqy-microhei
 )
@@ -75,6 +76,6 @@ ctest_all() {
 
 # The browser build and its tests (scripts/web, the web part of scripts/test): Debian's emscripten,
 # the icons' renderer, the PNG recompressor, Node and npm for the test driver, and the browser the tests drive.
-WEB_APP_PACKAGES=(emscripten node-acorn librsvg2-bin optipng python3 nodejs chromium)
+WEB_APP_PACKAGES=(emscripten llvm node-acorn librsvg2-bin optipng python3 nodejs chromium)
 # Debian's npm, unless the machine's Node brings its own (a Node that is not Debian's conflicts with it).
 command -v npm >/dev/null 2>&1 || WEB_APP_PACKAGES+=(npm)

@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "app/commands/ScriptCommands.h"
 #include "app/commands/VidNames.h"
 #include "app/demo/EngineDemo.h"
+#include "engine/assets/AssetStore.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Canvas.h"
 #include "engine/core/Node.h"
@@ -47,6 +50,7 @@ std::string joinedWords(const std::vector<std::string>& words) {
 const char* const kRecordKeys[] = {"UserData", "LotteryData", "OnlineData", "CaseData"};
 
 size_t gSoundCursor = 0;
+std::vector<std::string> gMarkedPictures;  // at the last mark-pictures, sorted
 
 std::string rest(const std::string& line, size_t skipWords) {
     size_t pos = 0;
@@ -104,7 +108,10 @@ OJson openViews() {
 
 }  // namespace
 
-void resetGameCommands() { gSoundCursor = 0; }
+void resetGameCommands() {
+    gSoundCursor = 0;
+    gMarkedPictures.clear();
+}
 
 void addGameCommands(App& app, ScenarioRunner& runner) {
     runner.addDumpSection("views", [] { return openViews(); });
@@ -151,6 +158,65 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         return "";
     });
     runner.addCommand("open", [](auto& a, auto&) { return openCommand(a); });
+    // Closes a view as its own close button does (for views that do not close with Escape).
+    runner.addCommand("close", [](auto& a, auto&) -> std::string {
+        if (a.size() != 1) return "expected arguments VIDNAME, got " + std::to_string(a.size()) + " argument(s)";
+        auto vid = vidFromName(a[0]);
+        if (!vid) return "expected a view name, got \"" + a[0] + "\"";
+        auto* views = fw::ViewMgr::Instance();
+        if (!views || !viewOpen(*vid)) return "expected view " + a[0] + " open, got closed";
+        views->CloseViewById(*vid);
+        return "";
+    });
+    // The decoded pictures in memory now, for a later expect-pictures-as-marked.
+    runner.addCommand("mark-pictures", [](auto&, auto&) -> std::string {
+        gMarkedPictures = eng::AssetStore::livePictures();
+        return "";
+    });
+    // Fails naming each picture in memory now that was not at mark-pictures: after a view has
+    // closed, a picture it showed that is still decoded is memory nobody gives back.
+    runner.addCommand("expect-pictures-as-marked", [](auto&, auto&) -> std::string {
+        const auto now = eng::AssetStore::livePictures();
+        std::vector<std::string> extra;
+        std::set_difference(now.begin(), now.end(), gMarkedPictures.begin(), gMarkedPictures.end(), std::back_inserter(extra));
+        if (extra.empty()) return "";
+        std::string list;
+        for (const auto& f : extra) list += (list.empty() ? "" : ", ") + f.substr(f.find("Bundles/") == std::string::npos ? 0 : f.find("Bundles/") + 8);
+        return "expected only the pictures in memory at mark-pictures, got " + std::to_string(extra.size()) + " more: " + list;
+    });
+    // Closes every open view but those named (the home page and its bars), as their close
+    // buttons do: a screen and whatever it opened on its way.
+    runner.addCommand("close-all-but", [](auto& a, auto&) -> std::string {
+        std::vector<int> keep;
+        for (const auto& name : a) {
+            auto vid = vidFromName(name);
+            if (!vid) return "expected a view name, got \"" + name + "\"";
+            keep.push_back(*vid);
+        }
+        auto* views = fw::ViewMgr::Instance();
+        if (!views) return "expected the view manager, got none (the game has not booted)";
+        std::vector<int> open;
+        for (const auto& [vid, weak] : views->uistatck)
+            if (weak.get() && std::find(keep.begin(), keep.end(), vid) == keep.end() && vid != fw::ViewMgr::kToast) open.push_back(vid);
+        for (int vid : open) views->CloseViewById(vid);
+        return "";
+    });
+    // The process's resident size now and its peak since start, for the memory benchmark:
+    // "resident LABEL NOW_KIB PEAK_KIB".
+    runner.addCommand("print-resident", [](auto& a, auto&) -> std::string {
+        long now = -1, peak = -1;
+        std::FILE* f = std::fopen("/proc/self/status", "r");
+        char line[256];
+        while (f && std::fgets(line, sizeof line, f)) {
+            std::sscanf(line, "VmRSS: %ld", &now);
+            std::sscanf(line, "VmHWM: %ld", &peak);
+        }
+        if (f) std::fclose(f);
+        if (now < 0 || peak < 0) return "expected VmRSS and VmHWM in /proc/self/status, got none";
+        std::printf("resident %s %ld %ld\n", a.empty() ? "-" : a[0].c_str(), now, peak);
+        std::fflush(stdout);
+        return "";
+    });
     // The window at another size, a landscape one too, as a player would drag it (with --window).
     runner.addCommand("window-size", [&app](auto& a, auto&) -> std::string {
         int w = 0, h = 0;

@@ -2,6 +2,10 @@
 #include "engine/assets/AssetStore.h"
 
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <set>
 #include <sstream>
 
 #include <SDL2/SDL_thread.h>
@@ -40,9 +44,47 @@ std::string folderOf(const std::string& address) {
     return slash == std::string::npos ? std::string() : address.substr(0, slash + 1);
 }
 
+// Every decoded picture alive, by file: each is counted when decoded and uncounted when its last
+// holder lets go. Never destroyed: a picture may be let go while the process exits.
+std::mutex& liveMutex() {
+    static auto* m = new std::mutex;
+    return *m;
+}
+std::multiset<std::string>& live() {
+    static auto* s = new std::multiset<std::string>;
+    return *s;
+}
+
+std::shared_ptr<Pixels> tracked(Pixels&& pixels, const std::string& file) {
+    {
+        std::lock_guard<std::mutex> lock(liveMutex());
+        live().insert(file);
+    }
+    return std::shared_ptr<Pixels>(new Pixels(std::move(pixels)), [file](Pixels* p) {
+        {
+            std::lock_guard<std::mutex> lock(liveMutex());
+            live().erase(live().find(file));
+        }
+        delete p;
+    });
+}
+
 }  // namespace
 
+std::vector<std::string> AssetStore::livePictures() {
+    std::lock_guard<std::mutex> lock(liveMutex());
+    return {live().begin(), live().end()};
+}
+
 AssetStore::AssetStore(std::string root) : _root(std::move(root)) {
+#ifdef __GLIBC__
+    // Decoded pictures are large and come and go with the screens. With a fixed threshold each
+    // one gets a mapping of its own, handed back to the system when it is freed; by default glibc
+    // raises the threshold after the first large free and keeps later pictures in its heap,
+    // where their memory stays resident after the screen that showed them has closed.
+    static const bool fixed = mallopt(M_MMAP_THRESHOLD, 128 * 1024) != 0;
+    (void)fixed;
+#endif
     // Without threads (the browser) the queue is worked through on the main loop instead.
     if (platform::canStartThreads()) _worker = std::thread([this] { workerLoop(); });
 }
@@ -291,7 +333,7 @@ SpritePtr AssetStore::decodeImage(const std::string& file, const std::string& sp
             error = "not a picture: " + error;
             return nullptr;
         }
-        px = std::make_shared<Pixels>(std::move(*decoded));
+        px = tracked(std::move(*decoded), file);
         _decoded[file] = px;
         ++_decodedPictures;
     }

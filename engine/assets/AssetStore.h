@@ -106,6 +106,10 @@ public:
     // (a sprite of an image load, of a template or of a skeleton) is not decoded again.
     int decodedPictures() const { return _decodedPictures.load(); }
 
+    // The files of the decoded pictures still in memory (held by a sprite anywhere: an image
+    // load, a template, a skeleton, a view's own copy), in every store of the process, sorted.
+    static std::vector<std::string> livePictures();
+
     // The file of an address below the root, or empty (with `why`) when it would leave the folder.
     static std::optional<std::string> resolve(const std::string& root, const std::string& address, std::string& why);
     // The address as safe log text (control characters escaped).

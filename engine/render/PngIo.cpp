@@ -1,7 +1,11 @@
 #include "engine/render/PngIo.h"
 
 #include <SDL.h>
+#ifdef PALACE_PNG_LIBPNG
+#include <png.h>
+#else
 #include <SDL_image.h>
+#endif
 
 #include <cstdio>
 #include <cstring>
@@ -12,14 +16,15 @@
 namespace eng {
 namespace {
 
+void setError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+#ifndef PALACE_PNG_LIBPNG
 void initCodecs() {
     // IMG_Init keeps global state; start it once whichever thread comes first.
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
-}
-
-void setError(std::string* error, const std::string& text) {
-    if (error) *error = text;
 }
 
 std::optional<Pixels> fromSurface(SDL_Surface* s, std::string* error) {
@@ -58,6 +63,8 @@ int vectorClose(SDL_RWops* ctx) {
     return 0;
 }
 
+#endif
+
 }  // namespace
 
 bool PngIo::valid(const Pixels& p) {
@@ -65,6 +72,37 @@ bool PngIo::valid(const Pixels& p) {
            p.rgba.size() == static_cast<size_t>(p.width) * p.height * 4;
 }
 
+#ifdef PALACE_PNG_LIBPNG
+// libpng writes the rows straight into the picture's own buffer, already RGBA: no second copy.
+std::optional<Pixels> PngIo::decode(const void* data, size_t size, std::string* error) {
+    if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
+        setError(error, "empty picture data");
+        return std::nullopt;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, data, size)) {
+        setError(error, std::string("not a readable picture: ") + image.message);
+        return std::nullopt;
+    }
+    if (image.width == 0 || image.height == 0 || image.width > 32768 || image.height > 32768) {
+        png_image_free(&image);
+        setError(error, "not a readable picture: " + std::to_string(image.width) + "x" + std::to_string(image.height) + " pixels");
+        return std::nullopt;
+    }
+    image.format = PNG_FORMAT_RGBA;
+    Pixels p;
+    p.width = static_cast<int>(image.width);
+    p.height = static_cast<int>(image.height);
+    p.rgba.resize(PNG_IMAGE_SIZE(image));
+    if (!png_image_finish_read(&image, nullptr, p.rgba.data(), 0, nullptr)) {
+        setError(error, std::string("not a readable picture: ") + image.message);
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return p;
+}
+#else
 std::optional<Pixels> PngIo::decode(const void* data, size_t size, std::string* error) {
     if (!data || size == 0 || size > static_cast<size_t>(INT32_MAX)) {
         setError(error, "empty picture data");
@@ -83,6 +121,7 @@ std::optional<Pixels> PngIo::decode(const void* data, size_t size, std::string* 
     }
     return fromSurface(s, error);
 }
+#endif
 
 std::optional<Pixels> PngIo::readFile(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
@@ -97,6 +136,30 @@ std::optional<Pixels> PngIo::readFile(const std::string& path, std::string* erro
     return p;
 }
 
+#ifdef PALACE_PNG_LIBPNG
+std::vector<std::uint8_t> PngIo::encode(const Pixels& pixels, std::string* error) {
+    std::vector<std::uint8_t> out;
+    if (!valid(pixels)) {
+        setError(error, "pixels do not match their size");
+        return out;
+    }
+    png_image image{};
+    image.version = PNG_IMAGE_VERSION;
+    image.width = static_cast<png_uint_32>(pixels.width);
+    image.height = static_cast<png_uint_32>(pixels.height);
+    image.format = PNG_FORMAT_RGBA;
+    png_alloc_size_t size = 0;
+    // The first call measures, the second writes.
+    if (png_image_write_to_memory(&image, nullptr, &size, 0, pixels.rgba.data(), 0, nullptr)) {
+        out.resize(size);
+        if (!png_image_write_to_memory(&image, out.data(), &size, 0, pixels.rgba.data(), 0, nullptr)) size = 0;
+        out.resize(size);
+    }
+    if (out.empty()) setError(error, std::string("PNG encoding failed: ") + image.message);
+    png_image_free(&image);
+    return out;
+}
+#else
 std::vector<std::uint8_t> PngIo::encode(const Pixels& pixels, std::string* error) {
     std::vector<std::uint8_t> out;
     if (!valid(pixels)) {
@@ -131,6 +194,7 @@ std::vector<std::uint8_t> PngIo::encode(const Pixels& pixels, std::string* error
     }
     return out;
 }
+#endif
 
 bool PngIo::writeFile(const Pixels& pixels, const std::string& path, std::string* error) {
     std::string why;

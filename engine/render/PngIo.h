@@ -1,6 +1,7 @@
 #pragma once
-// Picture files to and from Pixels, through SDL_image. Safe to call from a worker thread (the
-// asset store decodes there); needs no video subsystem.
+// Picture files to and from Pixels: through libpng on the desktop (the game ships PNGs only),
+// through SDL_image in the browser build. Safe to call from a worker thread (the asset store
+// decodes there); needs no video subsystem.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -13,7 +14,7 @@ namespace eng {
 
 class PngIo {
 public:
-    // Decodes a PNG (or any picture SDL_image reads) into RGBA; empty with `error` set when the
+    // Decodes a PNG into RGBA; empty with `error` set when the
     // bytes are not a picture.
     static std::optional<Pixels> decode(const void* data, size_t size, std::string* error = nullptr);
     static std::optional<Pixels> readFile(const std::string& path, std::string* error = nullptr);

@@ -38,6 +38,16 @@ void ResLoader::LoadTemplate(const std::string& bundle, const std::string& path,
             std::move(failed));
 }
 
+void ResLoader::LoadOwnedTemplate(const std::string& bundle, const std::string& path,
+                                  LoadObj<std::shared_ptr<eng::TemplateAsset>> handle, FailHandler failed) {
+    loadAny(bundle, path, eng::AssetType::Template,
+            [addr = address(bundle, path), handle = std::move(handle)](const eng::AssetPtr& a) {
+                store().release(addr);
+                if (handle) handle(a->templ);
+            },
+            std::move(failed));
+}
+
 void ResLoader::Release(const std::string& addr) { store().release(addr); }
 
 }  // namespace fw

@@ -32,10 +32,23 @@ public:
             if (handle) handle(pick<T>(*a));
         }, {});
     }
+    // As LoadRes, but the store keeps no reference of its own: what arrives lives exactly as long
+    // as the handler's holder keeps it (a node's picture, a view's row template, a figure's
+    // skeleton), and is given back with it. For loads nobody releases by address.
+    template <class T>
+    void LoadOwned(const std::string& bundle, const std::string& path, LoadObj<T> handle) {
+        loadAny(bundle, path, typeOf<T>(), [addr = address(bundle, path), handle = std::move(handle)](const eng::AssetPtr& a) {
+            store().release(addr);
+            if (handle) handle(pick<T>(*a));
+        }, {});
+    }
     void LoadSprite(const std::string& bundle, const std::string& path, LoadObj<eng::SpritePtr> handle);
     // Templates also report a failure (after the logged line), so the view manager can go on.
     void LoadTemplate(const std::string& bundle, const std::string& path,
                       LoadObj<std::shared_ptr<eng::TemplateAsset>> handle, FailHandler failed = {});
+    // A template the caller owns, as LoadOwned: rows and bubbles a view makes from it.
+    void LoadOwnedTemplate(const std::string& bundle, const std::string& path,
+                           LoadObj<std::shared_ptr<eng::TemplateAsset>> handle, FailHandler failed = {});
 
     // Gives back an asset loaded from this address (images of a view that is destroyed).
     void Release(const std::string& address);

@@ -14,7 +14,6 @@
 
 #include "engine/core/Log.h"
 #include "framework/records/RecordFields.h"
-#include "framework/records/UnknownMembers.h"
 
 namespace fw {
 
@@ -80,8 +79,7 @@ public:
             T loaded{};
             rec::Notes notes;
             std::string error;
-            if (rec::readText(*text, loaded, notes, &error)) {
-                rec::unknownMembers<T>(rec::Json::parse(*text, nullptr, false), notes);
+            if (rec::readText(*text, loaded, notes, &error, &notes)) {
                 _data = std::make_unique<T>(std::move(loaded));
                 isNew = false;
                 // A member the mapper could not take (a text where a number is, a number out of

@@ -16,6 +16,7 @@
 #include "engine/core/JsonDepth.h"
 #include "engine/core/Utf8.h"
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -232,6 +233,12 @@ bool fromJson(const Json& j, T& out, Notes& notes, const std::string& where) {
     }
 }
 
+}  // namespace rec
+
+#include "framework/records/RecordReader.h"
+
+namespace rec {
+
 namespace detail {
 
 // Appends to a string through a raw cursor: the room is made once per piece, not per byte.
@@ -401,27 +408,36 @@ std::string writeText(const T& v, int indent = -1) {
 }
 
 // `readText` returns false (and leaves `out` alone) when the text is not JSON at all; mistyped
-// members only add notes.
+// members only add notes. The text is read straight into the fields (RecordReader.h), with the
+// same results as `fromJson` on the parsed tree.
+// With `unknown`, each member a record does not know is named there too.
 template <class T>
-bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr) {
+bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr, Notes* unknown = nullptr) {
     std::string tooDeep;
     if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) {
         if (error) *error = "not a record: " + tooDeep;
         return false;
     }
-    Json j = Json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
-        if (error) *error = "not valid JSON";
-        return false;
-    }
+    detail::Cursor c(text);
+    Notes strangers;
+    c.unknown = unknown ? &strangers : nullptr;
     if constexpr (Record<T>) {
-        if (!j.is_object()) {
-            if (error) *error = std::string("expected a JSON object, found ") + j.type_name();
+        if (c.peek() != '{') {
+            // Not an object: the tree tells whether it is JSON at all, and what it is instead.
+            Json j = Json::parse(text, nullptr, false);
+            if (error) *error = j.is_discarded() ? "not valid JSON" : std::string("expected a JSON object, found ") + j.type_name();
             return false;
         }
     }
     T v{};
-    fromJson(j, v, notes, "$");
+    Notes found;
+    detail::readValue(c, v, found, "$");
+    if (c.failed() || !c.atEnd()) {
+        if (error) *error = "not valid JSON";
+        return false;
+    }
+    notes.insert(notes.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    if (unknown) unknown->insert(unknown->end(), std::make_move_iterator(strangers.begin()), std::make_move_iterator(strangers.end()));
     out = std::move(v);
     return true;
 }

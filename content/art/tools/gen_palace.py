@@ -39,8 +39,14 @@ TONES = {
 
 # ---- The map --------------------------------------------------------------------------------
 
+# The map node is 1500 x 2668 units (twice the screen, so that the tasks scroll it); its
+# picture is made at the size the default 450 x 800 window draws it, 900 x 1601 pixels: at
+# the full 1500 x 2668 it would take 15 MiB decoded and most of the palace's opening time.
+MAP_PICTURE = (900, 1601)
+
+
 def big_map():
-    """The courtyard drawn at twice the screen (1500 x 2668) so that the tasks scroll it."""
+    """The courtyard drawn at twice the screen (1500 x 2668 units, pictured at MAP_PICTURE)."""
     w, h, defs, body = fu.backdrop()
     return 1500, 2668, defs, group('courtyard', body, extra='transform="scale(2)"')
 
@@ -317,7 +323,8 @@ def main():
         piece = make()
         out(f'Furniture/hh_{name}.svg', piece, 'Rubbish heap')
         out(f'FurnitureSmall/hh_{name}.svg', fu.icon(*piece), 'Rubbish heap (task-list icon)')
-    out('Furniture/hh_map.svg', big_map(), 'The courtyard map of the palace scene, twice the screen')
+    w, h, defs, body = big_map()
+    write('Furniture/hh_map.svg', svg(w, h, body, 'The courtyard map of the palace scene, twice the screen', defs, MAP_PICTURE))
     out('Furniture/hh_guidehand.svg', guide_hand(), 'Guide hand')
     for k in range(1, 5):
         out(f'Furniture/hh_clean{k}.svg', clean_frame(k), f'Sweeping animation, frame {k}')

@@ -17,6 +17,11 @@ def person(gid, s, x, feet, k, rot=0):
     return fig
 
 
+# Panels the story shows smaller than the others, made at that size: panel 6 is the inset
+# (img13 of StoryAnimation, 300 x 200) that pops up over panel 5.
+DRAWN = {6: (300, 200)}
+
+
 def frame(n, title, body, extra_defs=''):
     defs = (lin('night', [(0, '#141C30'), (1, NIGHT)])
             + lin('floor', [(0, '#2B3556'), (1, '#1A2138')])
@@ -30,7 +35,7 @@ def frame(n, title, body, extra_defs=''):
                   extra='clip-path="url(#panel)"')
     edge = group('border', f'<rect x="4" y="4" width="682" height="452" rx="16" fill="none" stroke="{GOLD}" stroke-width="5"/>',
                  f'<rect x="12" y="12" width="666" height="436" rx="10" fill="none" stroke="{PALE_GOLD}" stroke-opacity="0.5" stroke-width="1.2"/>')
-    return svg(PW, PH, group(f'panel{n}', inner, edge), f'Story panel {n}: {title}', defs)
+    return svg(PW, PH, group(f'panel{n}', inner, edge), f'Story panel {n}: {title}', defs, DRAWN.get(n))
 
 
 def moon(x, y, r):

@@ -30,9 +30,12 @@ HAIR = '#1E1A1D'
 BLUSH = '#F2A7A0'
 
 
-def svg(w, h, body, title, defs=''):
+def svg(w, h, body, title, defs='', size=None):
+    """A drawing of w x h units; `size` (width, height) makes its picture smaller than that,
+    at the size the game draws it (the build renders at the width and height)."""
     d = f'  <defs>\n{defs}  </defs>\n' if defs else ''
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{w}" height="{h}" '
+    pw, ph = size or (w, h)
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{pw}" height="{ph}" '
             f'viewBox="0 0 {w} {h}">\n  <title>{title}</title>\n{d}{body}</svg>\n')
 
 

@@ -189,7 +189,7 @@ void ChatView::Init(const fw::Args& list) {
             continue;
         }
         eng::Weak<ChatView> self(this);
-        loader->LoadTemplate(
+        loader->LoadOwnedTemplate(
             fw::CustomBundle::Templates, "/" + names[i] + ".json",
             [self, i](const std::shared_ptr<eng::TemplateAsset>& t) {
                 if (ChatView* v = self.get()) v->onTemplate(i, t);

@@ -12,7 +12,7 @@ void TemplateRows::load(const std::string& name, Loaded done) {
         if (done) done(nullptr);
         return;
     }
-    loader->LoadTemplate(
+    loader->LoadOwnedTemplate(
         fw::CustomBundle::Templates, "/" + name + ".json",
         [done](const std::shared_ptr<eng::TemplateAsset>& t) {
             if (done) done(t);

@@ -182,7 +182,7 @@ void HomePage::loadCharacter(int lv, std::function<void()> done) {
     auto* loader = fw::ResLoader::Instance();
     if (!loader) return;
     eng::Weak<HomePage> self(this);
-    loader->LoadRes<std::shared_ptr<eng::SkeletonAsset>>(
+    loader->LoadOwned<std::shared_ptr<eng::SkeletonAsset>>(
         fw::CustomBundle::Characters, characterPath(lv), [self, done](const std::shared_ptr<eng::SkeletonAsset>& asset) {
             HomePage* home = self.get();
             if (!home || !asset || !asset->data) return;

@@ -53,7 +53,7 @@ void LevelUpAni::onFirstShown() {
 
     eng::Weak<eng::Node> sprite = rolesprite;
     if (auto* loader = fw::ResLoader::Instance())
-        loader->LoadRes<std::shared_ptr<eng::SkeletonAsset>>(
+        loader->LoadOwned<std::shared_ptr<eng::SkeletonAsset>>(
             fw::CustomBundle::Characters, characterPath(_level), [sprite](const std::shared_ptr<eng::SkeletonAsset>& asset) {
                 eng::Node* n = sprite.get();
                 auto* g = n ? n->getComponent<eng::SkeletonGraphic>() : nullptr;

@@ -76,7 +76,7 @@ void loadInto(eng::Node* n, const std::string& bundle, const std::string& path, 
         view->LoadImage(bundle, path, put);
         return;
     }
-    if (auto* loader = fw::ResLoader::Instance()) loader->LoadSprite(bundle, path, put);
+    if (auto* loader = fw::ResLoader::Instance()) loader->LoadOwned<eng::SpritePtr>(bundle, path, put);
 }
 
 void addGold(int amount) {
