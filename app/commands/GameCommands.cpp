@@ -326,6 +326,16 @@ void addGameCommands(App& app, ScenarioRunner& runner) {
         if (got == want) return "";
         return "expected " + a[0] + a[1] + " = " + want.dump() + ", got " + got.dump();
     });
+    // "record KEY JSON" on one line, as stored (or "record KEY none"), flushed before the next
+    // command: the kill test's ledger learns what each wheel prize was from it.
+    runner.addCommand("print-record", [](auto& a, auto&) -> std::string {
+        if (a.size() != 1) return "expected argument KEY, got " + std::to_string(a.size()) + " argument(s)";
+        auto text = eng::SettingsStore::get().findString(a[0]);
+        OJson rec = text ? OJson::parse(*text, nullptr, false) : OJson();
+        std::printf("record %s %s\n", a[0].c_str(), text && !rec.is_discarded() ? rec.dump().c_str() : "none");
+        std::fflush(stdout);
+        return "";
+    });
     (void)app;
 }
 

@@ -1,6 +1,8 @@
 #include "app/commands/RunCommands.h"
 
 #include <charconv>
+#include <csignal>
+#include <cstdio>
 #include <cstdint>
 #include <string>
 
@@ -20,6 +22,17 @@ void addRunCommands(ScenarioRunner& runner) {
         eng::Random::seed(s);
         eng::Log::info("random seed " + std::to_string(s) + " (scenario)");
         return "";
+    });
+    // Ends the game at once with SIGKILL, as a crash or a power cut would: no view closes, no
+    // record is saved on the way out. The paid-action tests end an action here at each step.
+    runner.addCommand("kill-now", [](auto&, auto&) -> std::string {
+#ifdef __EMSCRIPTEN__
+        return "kill-now: a page cannot be killed";
+#else
+        std::fflush(nullptr);
+        std::raise(SIGKILL);
+        return "kill-now: still running after SIGKILL";
+#endif
     });
     runner.addCommand("ads", [](auto& a, auto&) -> std::string {
         if (a.empty()) return "expected arguments NAME, got none";

@@ -79,11 +79,11 @@ public:
             T loaded{};
             rec::Notes notes;
             std::string error;
-            if (rec::readText(*text, loaded, notes, &error)) {
+            if (rec::readText(*text, loaded, notes, &error, &notes)) {
                 _data = std::make_unique<T>(std::move(loaded));
                 isNew = false;
                 // A member the mapper could not take (a text where a number is, a number out of
-                // range) is a change like any repair: the original is kept before it is replaced.
+                // range, a member it does not know) is a change like any repair: the original is kept before it is replaced.
                 std::vector<std::string> fixes(notes.begin(), notes.end());
                 Repair(*_data, fixes);
                 if (!fixes.empty()) repaired = keptRepaired(fixes, LocalDataStore::keepDamaged(saveKey(), *text));

@@ -410,14 +410,17 @@ std::string writeText(const T& v, int indent = -1) {
 // `readText` returns false (and leaves `out` alone) when the text is not JSON at all; mistyped
 // members only add notes. The text is read straight into the fields (RecordReader.h), with the
 // same results as `fromJson` on the parsed tree.
+// With `unknown`, each member a record does not know is named there too.
 template <class T>
-bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr) {
+bool readText(const std::string& text, T& out, Notes& notes, std::string* error = nullptr, Notes* unknown = nullptr) {
     std::string tooDeep;
     if (!eng::jsonDepthWithin(text, eng::kMaxJsonDepth, &tooDeep)) {
         if (error) *error = "not a record: " + tooDeep;
         return false;
     }
     detail::Cursor c(text);
+    Notes strangers;
+    c.unknown = unknown ? &strangers : nullptr;
     if constexpr (Record<T>) {
         if (c.peek() != '{') {
             // Not an object: the tree tells whether it is JSON at all, and what it is instead.
@@ -434,6 +437,7 @@ bool readText(const std::string& text, T& out, Notes& notes, std::string* error 
         return false;
     }
     notes.insert(notes.end(), std::make_move_iterator(found.begin()), std::make_move_iterator(found.end()));
+    if (unknown) unknown->insert(unknown->end(), std::make_move_iterator(strangers.begin()), std::make_move_iterator(strangers.end()));
     out = std::move(v);
     return true;
 }

@@ -18,6 +18,10 @@ public:
     explicit Cursor(std::string_view text) : _t(text) {
         if (_t.substr(0, 3) == "\xEF\xBB\xBF") _p = 3;  // a byte-order mark, as the library skips it
     }
+    // Where the members a record does not know are named, when a caller asks (save records do:
+    // loading drops them, so the original is kept); null: they are passed over silently.
+    Notes* unknown = nullptr;
+
     bool failed() const { return _failed; }
     void fail() {
         _failed = true;
@@ -213,7 +217,8 @@ inline bool readKey(Cursor& c, std::string_view& key, std::string& decoded) {
     return true;
 }
 
-// At '{': each member into its field; unknown members are passed over. A member named twice
+// At '{': each member into its field; unknown members are passed over (and named in
+// `c.unknown` when it is set). A member named twice
 // keeps its last value, as in the tree.
 template <class T>
 void readRecord(Cursor& c, T& out, Notes& notes, const std::string& where) {
@@ -242,7 +247,13 @@ void readRecord(Cursor& c, T& out, Notes& notes, const std::string& where) {
             (one(f), ...);
         }, T::recordFields());
         std::string_view ignored;
-        if (!matched && !c.skip(ignored)) return;
+        if (!matched) {
+            const std::string name(key);  // `key` may point into `decoded`, which the next key reuses
+            if (!c.skip(ignored)) return;
+            if (c.unknown)
+                c.unknown->push_back(where + "." + name + ": a member this record does not know (" +
+                                     std::to_string(ignored.size()) + " bytes); dropped");
+        }
         if (c.failed()) return;
         if (c.eat(',')) continue;
         if (!c.eat('}')) c.fail();

@@ -187,7 +187,7 @@ public:
     // events::PalaceStepDone. A step already recorded changes and pays nothing (false).
     bool RunPalaceStoryStep(const MapTaskData& step);
     // A style already unlocked chosen again for `price` coins: paid, chosen and recorded done.
-    // False (nothing changed) when short of coins.
+    // False (nothing changed) when short of coins. The style the piece wears already is free.
     bool BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price);
     // ---- end of palace player actions ----
 

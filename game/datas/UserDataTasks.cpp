@@ -121,6 +121,9 @@ bool UserData::BuyLockedStyle(int taskID, int styleID, const std::string& styleN
 }
 
 bool UserData::BuyTaskStyle(int taskID, int styleID, const std::string& styleName, int price) {
+    // The style the piece wears already costs nothing: confirming it again buys nothing.
+    const TaskRunData* r = GetTaskDataFormList(taskID);
+    if (r && r->isFinish && r->selectStyle == styleID && palace::chosenStyle(*r) == styleName) return true;
     return operation([&] {
         if (!SubCoin(price)) return false;
         ConfirmTaskStyle(taskID, styleID, styleName);

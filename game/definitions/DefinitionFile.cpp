@@ -8,8 +8,10 @@
 
 namespace definitions {
 
+std::string tableAddress(const std::string& name) { return std::string(eng::AssetStore::kBundlePath) + "DataAssets/" + name + ".json"; }
+
 std::optional<rec::Json> readTable(const std::string& name) {
-    const std::string address = std::string(eng::AssetStore::kBundlePath) + "DataAssets/" + name + ".json";
+    const std::string address = tableAddress(name);
     const std::string path = eng::AssetStore::get().root() + "/" + address;
     std::ifstream in(path, std::ios::binary);
     if (!in) {

@@ -13,7 +13,7 @@
 #include "game/mgr/UserSaveUtil.h"
 
 template <class T>
-bool DataMgr::parseDataFile(const std::string& fileText, T& out, std::string& reason, const std::string& key) {
+bool DataMgr::parseDataFile(const std::string& fileText, T& out, std::string& reason, const std::string& key, const std::string& file) {
     IJsonData outer;
     rec::Notes notes;
     if (!rec::readText(fileText, outer, notes, &reason)) {
@@ -31,14 +31,21 @@ bool DataMgr::parseDataFile(const std::string& fileText, T& out, std::string& re
         reason = "the deciphered content is " + reason;
         return false;
     }
-    for (const auto& n : notes) eng::Log::warning("Data file content kept a default: " + n);
+    // Each note reads "$.Table[3].member: what was wrong"; the warning names the file and the field.
+    for (const auto& n : notes) {
+        const std::size_t colon = n.find(": ");
+        std::string field = n.substr(0, colon);
+        if (field.rfind("$.", 0) == 0) field.erase(0, 2);
+        const std::string what = colon == std::string::npos ? std::string() : n.substr(colon + 2);
+        eng::Log::warning("Data file " + (file.empty() ? std::string("(unnamed)") : file) + ", field " + field + ": " + what);
+    }
     out = std::move(rec);
     return true;
 }
 
-template bool DataMgr::parseDataFile<GameData>(const std::string&, GameData&, std::string&, const std::string&);
-template bool DataMgr::parseDataFile<TextStringData>(const std::string&, TextStringData&, std::string&, const std::string&);
-template bool DataMgr::parseDataFile<MapTaskGameData>(const std::string&, MapTaskGameData&, std::string&, const std::string&);
+template bool DataMgr::parseDataFile<GameData>(const std::string&, GameData&, std::string&, const std::string&, const std::string&);
+template bool DataMgr::parseDataFile<TextStringData>(const std::string&, TextStringData&, std::string&, const std::string&, const std::string&);
+template bool DataMgr::parseDataFile<MapTaskGameData>(const std::string&, MapTaskGameData&, std::string&, const std::string&, const std::string&);
 
 // One file to load: its group and path, and what to do with its text (false + reason on failure).
 struct DataMgr::Step {
@@ -87,23 +94,26 @@ void DataMgr::LoadJsons(std::function<void()> action) {
     _error.clear();
     const std::string group = fw::LanguageUtils::GetLanguageConfig();
     const std::string& key = fw::DataFileCipher::buildKey();
+    const std::string mainFile = fw::ResLoader::address(group, "/Main.json");
+    const std::string textFile = fw::ResLoader::address(fw::CustomBundle::Jsons, "/TextString.json");
+    const std::string houseFile = fw::ResLoader::address(group, "/House.json");
     runSteps({
-        {group, "/Main.json", [this, key](const std::string& t, std::string& r) {
+        {group, "/Main.json", [this, key, mainFile](const std::string& t, std::string& r) {
              GameData g;
-             if (!parseDataFile(t, g, r, key)) return false;
+             if (!parseDataFile(t, g, r, key, mainFile)) return false;
              data = std::make_unique<GameData>(std::move(g));
              ++_dataGeneration;
              return true;
          }},
-        {fw::CustomBundle::Jsons, "/TextString.json", [this, key](const std::string& t, std::string& r) {
+        {fw::CustomBundle::Jsons, "/TextString.json", [this, key, textFile](const std::string& t, std::string& r) {
              TextStringData s;
-             if (!parseDataFile(t, s, r, key)) return false;
+             if (!parseDataFile(t, s, r, key, textFile)) return false;
              setTexts(std::move(s));
              return true;
          }},
-        {group, "/House.json", [this, key](const std::string& t, std::string& r) {
+        {group, "/House.json", [this, key, houseFile](const std::string& t, std::string& r) {
              MapTaskGameData h;
-             if (!parseDataFile(t, h, r, key)) return false;
+             if (!parseDataFile(t, h, r, key, houseFile)) return false;
              _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(h));
              return true;
          }},
@@ -115,11 +125,13 @@ void DataMgr::LoadLanguageCfg(std::function<void()> action) {
     const std::string& key = fw::DataFileCipher::buildKey();
     // The old records stay in use until both new ones are in place.
     auto main = std::make_shared<GameData>();
+    const std::string mainFile = fw::ResLoader::address(group, "/Main.json");
+    const std::string houseFile = fw::ResLoader::address(group, "/House.json");
     runSteps({
-        {group, "/Main.json", [main, key](const std::string& t, std::string& r) { return parseDataFile(t, *main, r, key); }},
-        {group, "/House.json", [this, main, key](const std::string& t, std::string& r) {
+        {group, "/Main.json", [main, key, mainFile](const std::string& t, std::string& r) { return parseDataFile(t, *main, r, key, mainFile); }},
+        {group, "/House.json", [this, main, key, houseFile](const std::string& t, std::string& r) {
              MapTaskGameData h;
-             if (!parseDataFile(t, h, r, key)) return false;
+             if (!parseDataFile(t, h, r, key, houseFile)) return false;
              data = std::make_unique<GameData>(std::move(*main));
              ++_dataGeneration;
              _mapTaskGameData = std::make_unique<MapTaskGameData>(std::move(h));

@@ -40,8 +40,10 @@ public:
     void setFailHandler(FailHandler handler) { _onFail = std::move(handler); }
 
     // Parses one data file's text (outer object, cipher, record). False with a reason on failure.
+    // A member that kept its default is warned of with `file` and the member's field named.
     template <class T>
-    static bool parseDataFile(const std::string& fileText, T& out, std::string& reason, const std::string& key);
+    static bool parseDataFile(const std::string& fileText, T& out, std::string& reason, const std::string& key,
+                              const std::string& file = "");
     // Installs records directly (tests and tools); marks the store loaded.
     void setRecords(GameData main, TextStringData texts, MapTaskGameData house);
 

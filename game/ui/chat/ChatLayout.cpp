@@ -1,7 +1,9 @@
 #include "game/ui/chat/ChatLayout.h"
 
 #include <algorithm>
+#include <optional>
 
+#include "engine/assets/Props.h"
 #include "engine/core/Utf8.h"
 #include "game/datas/ChatRules.h"
 
@@ -13,6 +15,15 @@ int bubbleLines(const std::string& text) {
 }
 
 bool bubbleHasFixedWidth(const std::string& text) { return eng::utf8::utf16Length(text) >= kFixedWidthFrom; }
+
+float templateHeight(const nlohmann::ordered_json& bubbleTemplate) {
+    if (!bubbleTemplate.is_object()) return 0;
+    const auto size = bubbleTemplate.find("size");
+    if (size == bubbleTemplate.end() || !size->is_array() || size->size() != 2) return 0;
+    // Refused, never converted: a height beyond float's range has no value as one.
+    const std::optional<float> h = eng::Props::realNumber((*size)[1]);
+    return h && *h >= 0 ? *h : 0;
+}
 
 float roleBubbleHeight(const std::string& text, float templateHeight) {
     const int lines = bubbleLines(text);

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 namespace chat {
 
 // Anchored Y of the reply panel and of the message area, by reply rows shown (0 to 3).
@@ -24,6 +26,9 @@ bool bubbleHasFixedWidth(const std::string& text);
 // Height of a role bubble for its text; the template's own height for a single line.
 float roleBubbleHeight(const std::string& text, float templateHeight);
 float playerBubbleHeight(const std::string& text, float templateHeight);
+// A bubble template's own height (its "size" [width, height]); 0 when it has none a row can
+// have: missing, not a number, negative, or beyond float's range.
+float templateHeight(const nlohmann::ordered_json& bubbleTemplate);
 // Index of the row table entry for a number of rows (clamped to 0..3).
 int rowsIndex(int rows);
 

@@ -1,6 +1,8 @@
 #include "game/ui/chat/ChatView.h"
 #include "game/ui/chat/ChatVoice.h"
 
+#include <iterator>
+
 #include "engine/assets/Props.h"
 #include "engine/assets/TemplateLoader.h"
 #include "engine/core/Fields.h"
@@ -387,10 +389,10 @@ eng::Node* ChatView::addRow(ChatRow row, bool buildNow) {
 }
 
 float ChatView::templateHeight(int which) const {
+    if (which < 0 || which >= static_cast<int>(std::size(_templates))) return 0;
     const auto& t = _templates[which];
-    if (!t) return 0;
-    const eng::Json* size = t->json.is_object() && t->json.contains("size") ? &t->json["size"] : nullptr;
-    return size && size->is_array() && size->size() == 2 && (*size)[1].is_number() ? (*size)[1].get<float>() : 0;
+    // A height no bubble can have is none: the row is measured from its text alone.
+    return t ? chat::templateHeight(t->json) : 0;
 }
 
 void ChatView::setupMessages() {

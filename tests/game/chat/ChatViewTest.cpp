@@ -259,6 +259,22 @@ TEST_F(ChatScreen, AnsweringTheEighthLineOpensTheRewardsAgainAfterARetry) {
     }
 }
 
+// A bubble template's height comes from its "size"; one no row can have (a text, a negative
+// height, a number beyond float's range) gives none, never an undefined conversion.
+TEST(ChatTemplateHeight, ASizeThatIsNoHeightGivesNone) {
+    struct Case {
+        const char* json;
+        float height;
+    };
+    const Case cases[] = {
+        {R"({"size": [640, 170]})", 170}, {R"({"size": [640, 0]})", 0},      {R"({"size": [640, -5]})", 0},
+        {R"({"size": [640, 1e300]})", 0}, {R"({"size": [640, "170"]})", 0}, {R"({"size": [170]})", 0},
+        {R"({"size": 170})", 0},          {R"({})", 0},                      {R"([640, 170])", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(chat::templateHeight(nlohmann::ordered_json::parse(c.json)), c.height) << c.json;
+}
+
 TEST_F(ChatScreen, BubbleHeightsFollowTheLength) {
     struct Case {
         int chars;

@@ -151,10 +151,10 @@ TEST_F(DamagedRecords, EachFailureStreakIsToldOnceAndItsEndToo) {
     fw::LocalDataStore::setWriteFailureNotice(nullptr);
 }
 
-// A member of the wrong type or out of its range loads with the default only once the original
-// is kept byte for byte; the player is told once however many records were changed, and the
+// A member of the wrong type or out of its range loads with the default, and a member the record
+// does not know is dropped, only once the original is kept byte for byte; the player is told once however many records were changed, and the
 // record stored in its place loads the next time as it is.
-TEST_F(DamagedRecords, MembersOfTheWrongTypeOrRangeKeepTheOriginalAndAreToldOnce) {
+TEST_F(DamagedRecords, MembersOfTheWrongTypeOrRangeOrUnknownKeepTheOriginalAndAreToldOnce) {
     struct Case {
         const char* what;
         std::string text;
@@ -169,6 +169,11 @@ TEST_F(DamagedRecords, MembersOfTheWrongTypeOrRangeKeepTheOriginalAndAreToldOnce
         {"a role list that is an object", R"({"gold":7,"coinNum":5,"RoleList":{"RoleId":1}})", 7},
         {"a post's answer as a text", R"({"gold":7,"coinNum":5,"friendData":{"FriendList":[{"RoleId":1,"Talk_id":1,"TalkRecord":{"Choose":"a"}}]}})", 7},
         {"the circle's time as a list", R"({"gold":7,"coinNum":5,"friendData":{"NextTime":[1]}})", 7},
+        // Members the record does not know are dropped by the next save: the original goes first.
+        {"an unknown member", R"({"gold":7,"coinNum":5,"gems":900})", 7},
+        {"an unknown member of a palace entry", R"({"gold":7,"coinNum":5,"finishTaskList":[{"id":1,"isFinish":true,"paid":40}]})", 7},
+        {"an unknown member of a post", R"({"gold":7,"coinNum":5,"friendData":{"FriendList":[{"RoleId":1,"Talk_id":1,"TalkRecord":{"Choose":100,"likes":3}}]}})", 7},
+        {"an unknown member of a background", R"({"gold":7,"coinNum":5,"mapData":{"15":{"isGet":true,"rent":2}}})", 7},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "engine/assets/AssetStore.h"
+#include "engine/core/Log.h"
 #include "framework/records/DataFileCipher.h"
 #include "framework/text/LanguageUtils.h"
+#include "game/definitions/PavilionDefinition.h"
 #include "game/mgr/DataMgr.h"
 #include "game/mgr/TextStrUtils.h"
 #include "game/mgr/UserSaveUtil.h"
@@ -124,4 +130,38 @@ TEST(LanguageChoice, StoredChoiceWinsThenDeviceCulture) {
     EXPECT_EQ(fw::LanguageUtils::GetLanguageConfig(), "Jsons");
     fw::LanguageUtils::currentLan = "zh-Hant";
     EXPECT_EQ(fw::LanguageUtils::GetLanguageConfig(), "Jsons2");
+}
+
+// A member of a definition file that cannot be read keeps its default, and the warning says in
+// which file and which field, so that the content writer can find it.
+TEST(DataFile, AMemberThatKeptItsDefaultIsWarnedOfByFileAndField) {
+    const std::string key = "0123456789abcdef0123456789abcdef";
+    const std::string text = R"({"MapTaskData":[{"id":1,"kind":2},{"id":2,"kind":"two","AMOUNT":1e300}]})";
+    const std::string file = "{\"encrypted\":\"" + fw::DataFileCipher::Encrypt(text, key) + "\"}";
+    MapTaskGameData h;
+    std::string reason;
+    eng::Log::clear();
+    ASSERT_TRUE(DataMgr::parseDataFile(file, h, reason, key, "Jsons_zh/House.json")) << reason;
+    ASSERT_EQ(h.MapTaskData.size(), 2u);
+    EXPECT_EQ(h.MapTaskData[1].kind, 0);
+    EXPECT_TRUE(eng::Log::contains("Data file Jsons_zh/House.json, field MapTaskData[1].kind: expected"));
+    EXPECT_TRUE(eng::Log::contains("Data file Jsons_zh/House.json, field MapTaskData[1].AMOUNT: "));
+    EXPECT_FALSE(eng::Log::contains("field MapTaskData[0]")) << "the sound entry is not warned of";
+}
+
+TEST(DefinitionFile, AMemberThatKeptItsDefaultIsWarnedOfByFileAndField) {
+    const std::string before = eng::AssetStore::get().root();
+    const std::filesystem::path root = std::filesystem::temp_directory_path() / "palace-definition-test";
+    std::filesystem::create_directories(root / eng::AssetStore::kBundlePath / "DataAssets");
+    std::ofstream(root / eng::AssetStore::kBundlePath / "DataAssets" / "PavilionDefinition.json")
+        << R"({"PavilionObjects": [{"id": 1, "type": 2, "num": 30}, {"id": 2, "type": 2, "num": "thirty"}]})";
+    eng::AssetStore::get().setRoot(root.string());
+    eng::Log::clear();
+    const PavilionDefinition table = definitions::loadTable<PavilionDefinition>("PavilionDefinition");
+    eng::AssetStore::get().setRoot(before);
+    std::filesystem::remove_all(root);
+    ASSERT_EQ(table.PavilionObjects.size(), 2u);
+    EXPECT_EQ(table.PavilionObjects[1].num, 0);
+    EXPECT_TRUE(eng::Log::contains(
+        "Definition file Assets/Bundles/DataAssets/PavilionDefinition.json, field PavilionObjects[1].num: expected"));
 }

@@ -95,6 +95,13 @@ TEST_F(PalaceActions, NothingIsPaidTwiceOrWithoutTheCoins) {
     EXPECT_TRUE(u.RunPalaceStoryStep(rewardStep(103, 300, 0)));
     EXPECT_FALSE(u.RunPalaceStoryStep(rewardStep(103, 300, 0)));
     EXPECT_EQ(stored().coinNum, 310) << "a story reward is paid once";
+
+    EXPECT_TRUE(u.BuyTaskStyle(8, 2, "pingA3", 60));
+    EXPECT_EQ(stored().coinNum, 250);
+    EXPECT_TRUE(u.BuyTaskStyle(8, 2, "pingA3", 60));
+    EXPECT_EQ(stored().coinNum, 250) << "confirming the style the piece wears already buys nothing";
+    EXPECT_TRUE(u.BuyTaskStyle(8, 1, "pingA2", 60));
+    EXPECT_EQ(stored().coinNum, 190) << "another style is paid";
 }
 
 // A locked style bought for gold or coins: the price, the unlock, the choice and the
