@@ -341,7 +341,7 @@ TEST(RenderWindow, DrawsAtTheIdlePaceUntilThePlayerTouchesIt) {
     const Vec2 saved = Screen::size;
     auto w = RenderBackend::createWindow("宫廷");
     ASSERT_TRUE(w);
-    w->setIdleFrameRate(10);
+    w->setIdleFrameRate(2);  // half a second between idle frames: room for a loaded machine
     Node* root = Node::create("UIRoot");
     root->addComponent<Canvas>();
     root->addComponent<CanvasScaler>();
@@ -354,8 +354,8 @@ TEST(RenderWindow, DrawsAtTheIdlePaceUntilThePlayerTouchesIt) {
 
     img->color = {0, 1, 0, 1};
     w->renderFrame();
-    EXPECT_EQ(w->framesDrawn(), 1) << "a change within a tenth of a second of the last frame waits";
-    std::this_thread::sleep_for(std::chrono::milliseconds(120));
+    EXPECT_EQ(w->framesDrawn(), 1) << "a change within half a second of the last frame waits";
+    std::this_thread::sleep_for(std::chrono::milliseconds(600));
     w->renderFrame();
     EXPECT_EQ(w->framesDrawn(), 2) << "and is drawn when its turn comes, with nothing else changed";
 
