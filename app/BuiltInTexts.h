@@ -18,16 +18,17 @@ struct BuiltInText {
 inline constexpr BuiltInText kGameName{"宫廷密语", "宮廷密語"};
 // "{0}" is the data file, "{1}" the reason.
 inline constexpr BuiltInText kDataFailure{
-    "游戏数据无法读取，游戏已停止。\n\n文件：{0}\n原因：{1}\n\n请重新安装游戏，或联系我们。",
-    "遊戲資料無法讀取，遊戲已停止。\n\n檔案：{0}\n原因：{1}\n\n請重新安裝遊戲，或聯絡我們。"};
+    "游戏数据无法读取，游戏已停止。\n\n出错的数据：{0}\n原因：{1}\n\n请重新安装游戏，或联系我们。",
+    "遊戲資料無法讀取，遊戲已停止。\n\n出錯的資料：{0}\n原因：{1}\n\n請重新安裝遊戲，或聯絡我們。"};
 
 // An error nothing else caught ended the game (app/LastResort.h); "{0}" is the reason.
 inline constexpr BuiltInText kUnexpectedError{
-    "游戏遇到意外错误，已停止。\n\n原因：{0}\n\n详情已写入日志文件。请重新启动游戏；如果再次出现，请联系我们。",
-    "遊戲遇到意外錯誤，已停止。\n\n原因：{0}\n\n詳情已寫入日誌檔案。請重新啟動遊戲；如果再次出現，請聯絡我們。"};
+    "游戏遇到意外错误，已停止。\n\n原因：{0}\n\n详情已写入日志。请重新运行游戏；如果再次出现，请联系我们。",
+    "遊戲遇到意外錯誤，已停止。\n\n原因：{0}\n\n詳情已寫入日誌。請重新運行遊戲；如果再次出現，請聯絡我們。"};
 
-// Starts that cannot go on, shown in a message box: "{0}" is the folder, "{1}" the reason. Their
-// words avoid 啟 and 檔: the box draws with the X server's own fonts, which often lack them.
+// Starts that cannot go on, shown in a message box: "{0}" is the folder, "{1}" the reason. The
+// words of every text shown in a box avoid 啟 and 檔: the box draws with the X server's own fonts,
+// which often lack them.
 inline constexpr BuiltInText kAlreadyRunning{
     "游戏已经在运行，不能同时运行两个。\n\n进度保存位置：{0}\n\n请切换到正在运行的游戏窗口。",
     "遊戲已經在執行，不能同時執行兩個。\n\n進度儲存位置：{0}\n\n請切換到正在執行的遊戲視窗。"};
