@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -164,7 +165,11 @@ void addAccessCommands(App& app, ScenarioRunner& runner) {
     });
     runner.addCommand("expect-music-volume", [](auto& a, auto&) -> std::string {
         float want = -1;
-        if (a.size() == 1) std::from_chars(a[0].data(), a[0].data() + a[0].size(), want);
+        if (a.size() == 1) {  // strtof: the browser build's library has no from_chars for floats
+            char* end = nullptr;
+            const float v = std::strtof(a[0].c_str(), &end);
+            if (end && *end == '\0' && end != a[0].c_str()) want = v;
+        }
         if (want < 0 || want > 1) return "expect-music-volume: expected a volume 0 to 1, got \"" + joined(a) + "\"";
         auto* sfx = fw::SFXMgr::Instance();
         std::string got;
