@@ -54,6 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         runner.dump().dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         return "";
     });
+    // `kill-now` ends the process with SIGKILL, which here would end the fuzzer itself.
+    runner.addCommand("kill-now", [](auto&, auto&) -> std::string { return ""; });
     const int status = runner.runText("fuzz.scenario", text);
     if (status != 0 && status != 1) std::abort();
     if (status == 1 && runner.lastError().rfind("fuzz.scenario:", 0) != 0) std::abort();
