@@ -276,8 +276,8 @@ def write(rel, cmds):
 # replies give; the talks are opened by name, as a side talk may wait at the top of the list.
 ROUTES = {
     1: ('凤仪天下', [], [(3, 6), (4, 6)]),
-    2: ('姊妹同心', [((6, 4, 13), 0)], [(6, 5), (5, 3), (1, 6)]),
-    3: ('一叶出宫', [((2, 4, 1), 0), ((2, 4, 7), 2), ((6, 4, 13), 0)], [(9, 3), (12, 3), (14, 2)]),
+    2: ('姊妹同心', [((6, 4, 16), 0)], [(6, 5), (5, 3), (1, 6)]),
+    3: ('一叶出宫', [((2, 4, 1), 0), ((2, 4, 7), 2), ((6, 4, 16), 0)], [(9, 3), (12, 3), (14, 2)]),
 }
 ENDING_SHOTS = {1: 'ending-empress', 2: 'ending-sisters', 3: 'ending-leaving'}
 
