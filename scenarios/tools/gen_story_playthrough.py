@@ -4,7 +4,8 @@
     python3 scenarios/tools/gen_story_playthrough.py
 
 It follows the chain of content/data/Main.json from the first talk (a win starts goto_role /
-goto_talkid, else creates create_role) and, for each talk, waits for each line, picks the
+goto_talkid, else creates create_role; a side talk that opens is played before its character's
+next talk, which waits for it) and, for each talk, waits for each line, picks the
 highest-scoring reply, closes the rewards dialog that the eighth line opens, and after a
 promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion
 and at every break in the story (a line whose wait is hours): the clock moves to the next morning.
