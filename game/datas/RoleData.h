@@ -20,7 +20,10 @@ struct RoleData {
     std::int64_t NextTime = 0;  // Unix seconds of the next role line; 0 means at once
     std::vector<TalkListData> TalkList;
     int Favour = 0;  // what the player's replies have won of the character (story::kFavourLimit either way)
+    // A talk the story has reached for this character while she was still in another one (a side
+    // talk): it starts once that talk is over. 0: none waits.
+    int WaitingTalkId = 0;
 
     PALACE_RECORD_FIELDS(RoleData, CurTalkId, FriendProgress, IsBuy, IsGive, IsPlaySound, IsShowInfo, State, UpdateTime, RoleId,
-                         OverNum, NextTime, TalkList, Favour)
+                         OverNum, NextTime, TalkList, Favour, WaitingTalkId)
 };

@@ -2,6 +2,7 @@
 // the one-second tick, retries, help, and what winning or losing a talk changes.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "framework/audio/SFXMgr.h"
@@ -33,6 +34,53 @@ TalkRecordData newRecord(int index, const std::string& roleTime) {
     r.IsHelp = 0;
     r.isPlay = false;
     return r;
+}
+
+// Whether the role is still in her current talk: started and neither won nor lost.
+bool inTalk(UserData& u, const RoleData& role) {
+    const TalkListData* current = u.GetTalkById(role.RoleId, role.CurTalkId);
+    return current && current->MaxLover == 0 && role.State != RoleState::STATE_DEFEAT;
+}
+
+// Starts talk `talk_id` of a role the story has reached. A role still in another talk (a side
+// talk opened beside the route) keeps it: the route's talk waits until that one is over.
+void startRouteTalk(UserData& u, int role_id, int talk_id) {
+    RoleData* role = u.GetCharaById(role_id);
+    if (!role) {
+        // The next talk belongs to a role the player has not met: nothing to start.
+        eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(talk_id) + " of role " +
+                          std::to_string(role_id) + " has no role yet; not started");
+        return;
+    }
+    if (role->CurTalkId != talk_id && inTalk(u, *role)) {
+        role->WaitingTalkId = talk_id;
+        return;
+    }
+    u.CreateTalkById(role_id, talk_id);
+    playEffect(SFXID::newmessage);
+}
+
+// The role's talk is over (won or lost): the talk that waited for it starts, or goes on where
+// it was left when a retry of the lost talk had put it back to wait.
+void startWaitingTalk(UserData& u, int role_id) {
+    RoleData* role = u.GetCharaById(role_id);
+    if (!role || role->WaitingTalkId == 0) return;
+    const int talk_id = std::exchange(role->WaitingTalkId, 0);
+    DataMgr* cfg = DataMgr::Instance();
+    if (cfg && cfg->isLoaded() && !cfg->getRoleTalkById(role_id, talk_id)) {
+        eng::Log::warning("the waiting talk " + std::to_string(talk_id) + " of role " + std::to_string(role_id) +
+                          " is not in the story; dropped");
+        return;
+    }
+    if (TalkListData* begun = u.GetTalkById(role_id, talk_id); begun && begun->TalkId == talk_id) {
+        role->CurTalkId = talk_id;
+        role->NextTime = 0;
+        role->State = !begun->TalkRecord.empty() && begun->TalkRecord.back().Choose == -1 ? RoleState::Wait_to_replay
+                                                                                          : RoleState::reply;
+    } else {
+        u.CreateTalkById(role_id, talk_id);
+    }
+    playEffect(SFXID::newmessage);
 }
 
 }  // namespace
@@ -90,6 +138,8 @@ void UserData::ChatReplyRecord(int role_id, int talk_id, int index, int choose) 
             } else {
                 role->State = RoleState::STATE_DEFEAT;
                 send(events::RoleSkull{role_id, talk_id});
+                // The story does not stop at a lost side talk: what waited for it comes now.
+                startWaitingTalk(*this, role_id);
             }
         } else {
             role->State = RoleState::reply;
@@ -116,16 +166,7 @@ void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
         }
     }
     const TalkBranch next = story::nextTalk(won, GetData());
-    auto start = [&](const TalkBranch& b) {
-        if (GetCharaById(b.goto_role)) {
-            CreateTalkById(b.goto_role, b.goto_talkid);
-            playEffect(SFXID::newmessage);
-        } else {
-            // The next talk belongs to a role the player has not met: nothing to start.
-            eng::Log::warning("ChatReplyRecord: the next talk " + std::to_string(b.goto_talkid) + " of role " +
-                              std::to_string(b.goto_role) + " has no role yet; not started");
-        }
-    };
+    auto start = [&](const TalkBranch& b) { startRouteTalk(*this, b.goto_role, b.goto_talkid); };
     if (won.ending > 0 && !story::reached(GetData(), won.ending)) GetData().endings.push_back(won.ending);
     if (next.goto_role >= 1 && next.goto_talkid >= 1) {
         start(next);
@@ -133,6 +174,7 @@ void UserData::winTalk(int role_id, int talk_id, const TalkContent& won) {
         // An ending's last talk starts nothing: the story is over until it begins again.
         CreateRoleById(won.create_role == 0 ? role_id + 1 : won.create_role, 1);
     }
+    startWaitingTalk(*this, role_id);
     // A side talk waits for its role to be free: a talk of it still in progress stays current.
     for (const TalkBranch& side : story::sideTalks(won, GetData())) {
         const RoleData* r = GetCharaById(side.goto_role);
@@ -262,6 +304,8 @@ void UserData::ResetTalkRecord(int role_id, int talk_id) {
             for (const TalkRecordData& r : talk->TalkRecord)
                 if (const ChooseList* given = r.Choose >= 0 ? chat::replyOf(*talkCfg, r.Index, r.Choose) : nullptr)
                     role->Favour = story::movedFavour(role->Favour, -story::favourOf(*given));
+    // A lost talk played again puts back to wait the talk its loss had let start (kept as it is).
+    if (role->CurTalkId != talk_id && role->WaitingTalkId == 0 && inTalk(*this, *role)) role->WaitingTalkId = role->CurTalkId;
     role->NextTime = 0;
     role->CurTalkId = talk_id;
     role->State = RoleState::STATE_WAIT;

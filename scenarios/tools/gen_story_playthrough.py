@@ -4,7 +4,8 @@
     python3 scenarios/tools/gen_story_playthrough.py
 
 It follows the chain of content/data/Main.json from the first talk (a win starts goto_role /
-goto_talkid, else creates create_role) and, for each talk, waits for each line, picks the
+goto_talkid, else creates create_role; a side talk that opens is played before its character's
+next talk, which waits for it) and, for each talk, waits for each line, picks the
 highest-scoring reply, closes the rewards dialog that the eighth line opens, and after a
 promotion closes the level-up scene and claims the rank card's gold. A new day starts after every promotion
 and at every break in the story (a line whose wait is hours): the clock moves to the next morning.
@@ -74,6 +75,48 @@ def best(line, at=None):
         return forced[at]
     replies = line['choose_list']
     return max(range(len(replies)), key=lambda k: replies[k]['score'])
+
+
+def replies_given(role, tid, t):
+    """The replies play() gives in a talk, in order."""
+    lines, i, given = t['talk_list'], 0, []
+    while True:
+        line = lines[i]
+        if not line.get('choose_list'):
+            i += 1
+            continue
+        reply = line['choose_list'][best(line, (role, tid, i))]
+        given.append(reply)
+        if i + 1 == t['end_index']:
+            return given
+        i = reply['go_to'] if reply['go_to'] else i + 1
+
+
+def with_side_talks(roles, order):
+    """The talks to play, with each side talk that opens (at the favour its condition asks, with
+    its character free) played before the story's next talk of that character, which waits for it."""
+    favour, current, open_side, out = {}, {}, {}, []
+
+    def won(role, tid, t, busy=None):
+        out.append((role, tid, t))
+        current[role] = tid
+        for r in replies_given(role, tid, t):
+            favour[role] = max(-100, min(100, favour.get(role, 0) + r.get('favour', int(r['score'] / 5))))
+        for side in t.get('side_talks', []):
+            r, st = side['goto_role'], side['goto_talkid']
+            holds = all(favour.get(c['role'], 0) >= c.get('favour_at_least', -1000) and
+                        favour.get(c['role'], 0) < c.get('favour_below', 1000) for c in side.get('when', []) if c.get('role'))
+            # the role the win goes on to is in her new talk already: no side talk opens beside it
+            if holds and r in current and r != busy and r not in open_side and (r, st) not in {(a, b) for a, b, _ in out}:
+                open_side[r] = st
+
+    for k, (role, tid, t) in enumerate(order):
+        if role in open_side and open_side[role] != tid:
+            st = open_side.pop(role)
+            won(role, st, talk_of(roles, role, st))
+        open_side.pop(role, None)
+        won(role, tid, t, order[k + 1][0] if k + 1 < len(order) else None)
+    return out
 
 
 def play(role, tid, t, level, shots=False, from_list=False):
@@ -176,7 +219,7 @@ The whole story, played with the best reply at every question: 40 talks across 1
 carry the player from rank 1 to rank 9, a new day after every promotion and every break.''', day(0))
     days_on[0] = 0
     level, n_played, side_open = 1, 0, False
-    for role, tid, t in talks:
+    for role, tid, t in with_side_talks(roles, talks):
         cmds += play(role, tid, t, level, shots=True, from_list=n_played > 0 and not side_open)
         n_played += 1
         # a side talk that opens waits at the top of the list: the chain's talks open by name
@@ -294,7 +337,7 @@ def ending_route(roles, talks, ending):
 The road to the ending {name}: the story with the best replies but where this road turns, then
 its last talk; the ending's card opens, the collection holds it, and a finished talk is read
 again from a profile card. Then the story begins again from the collection, keeping the ending.''', day(0))
-    for role, tid, t in order:
+    for role, tid, t in with_side_talks(roles, order):
         cmds += play(role, tid, t, 1)
         if t.get('uplevel', 0) >= 1 and t.get('uplevelTips'):
             cmds += [next_day(), 'settle']
