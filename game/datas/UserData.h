@@ -103,6 +103,11 @@ public:
     void CloseChat(int role_id, int talk_id);
     // The player pays to hear the role's next line now; false (nothing changed) when short.
     bool HurryChat(int role_id, int talk_id);
+    // The hurry button tapped while it showed `shownPrice` (chat::hurryPrice of the wait then
+    // left; defined in game/datas/UserDataHurry.cpp): pays that price and the role's next line
+    // comes now. False, and nothing changed, when the gold is short or the price is below what
+    // the wait still asks.
+    bool HurryChat(int role_id, int talk_id, int shownPrice);
     // The second-chance advertisement was watched: the role's next line comes now.
     void UseSecondChance(int role_id, int talk_id);
     void ResetTalkRecord(int role_id, int talk_id);

@@ -354,6 +354,7 @@ TEST_F(ChatScreen, LiveLinesAndRepliesAddBubblesAndTheHurrySkipsTheWait) {
     settle();
     EXPECT_TRUE(v->btn_second->activeSelf()) << "25 seconds to wait";
     EXPECT_TRUE(v->replayWaitNode->activeSelf()) << "the role is typing";
+    EXPECT_EQ(v->btnReplyNow->find("Cost")->getComponent<eng::Text>()->text, "4") << "a short wait's price";
     v->OnClickReplyNow(nullptr);
     EXPECT_EQ(user().GetGold(), 14);
     tick(1);
