@@ -13,6 +13,13 @@ namespace chat {
 // Sums in 64 bits: a hostile record may hold any int, and an overflow must not decide a rule.
 bool isFinalQuestion(const TalkContent& talk, int index) { return std::int64_t{index} + 1 == talk.end_index; }
 
+int hurryPrice(std::int64_t secondsLeft) {
+    // A wait far beyond any story break still gets a price that fits in an int.
+    const std::int64_t left = std::clamp<std::int64_t>(secondsLeft, 0, std::int64_t{1} << 40);
+    const std::int64_t gold = (left + kHurrySecondsPerGold - 1) / kHurrySecondsPerGold;
+    return static_cast<int>(std::clamp<std::int64_t>(gold, kHurryCost, 1'000'000));
+}
+
 bool isLost(const TalkContent& talk, int lover) { return lover < talk.pass_score; }
 
 std::int64_t lineWait(const TalkListData& talk, const TalkList& line) {

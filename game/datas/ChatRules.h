@@ -15,8 +15,12 @@ namespace chat {
 // Seconds from a reply to the role's next line; the fast-reply roles answer sooner.
 constexpr std::int64_t kReplyWait = 25;
 constexpr std::int64_t kFastReplyWait = 2;
-// Gold for the hurry button.
-constexpr int kHurryCost = 4;
+// The hurry button's price grows with the wait it cuts short: a gold for every 10 minutes
+// still to run (a part of one counts whole), and never less than 4, so that skipping one of the
+// story's nights costs a good evening's gold while a short wait stays cheap.
+constexpr int kHurryCost = 4;  // the least price
+constexpr std::int64_t kHurrySecondsPerGold = 10 * 60;
+int hurryPrice(std::int64_t secondsLeft);
 // A circle post the player has not answered yet.
 constexpr int kPostNotAnswered = 100;
 // The text that stands for a sticker.

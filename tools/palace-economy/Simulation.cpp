@@ -280,9 +280,10 @@ private:
         if (wait > kWaitWorthAVideo && watchVideo()) {
             user().UseSecondChance(_open.roleId, _open.talkId);
             ++_result.hurried;
-        } else if (_settings.hurryForGold && wait > _sessionLeft && user().GetGold() >= chat::kHurryCost + kGoldKeptForReplies &&
-                   user().HurryChat(_open.roleId, _open.talkId)) {
-            _result.goldSpent += chat::kHurryCost;
+        } else if (const int price = chat::hurryPrice(wait);
+                   _settings.hurryForGold && wait > _sessionLeft && user().GetGold() >= price + kGoldKeptForReplies &&
+                   user().HurryChat(_open.roleId, _open.talkId, price)) {
+            _result.goldSpent += price;
             ++_result.hurriedGold;
         }
         const TalkRecordData& last = data->TalkRecord.back();

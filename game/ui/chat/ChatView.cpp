@@ -586,12 +586,22 @@ void ChatView::SetWaitNodeVisible() {
 void ChatView::RefreshWait() {
     SetSecondVisible();
     SetWaitNodeVisible();
+    RefreshHurryPrice();
     eng::Text* label = typingLbl.get() ? typingLbl->getComponent<eng::Text>() : nullptr;
     if (!label) return;
     const std::int64_t left = awaySeconds();
     label->text = left > 0 ? TextStrUtils::Format(TextStrUtils::GetString(kAwayText),
                                                   {roleConfig() ? roleConfig()->name : "", fw::TimeUtils::SecondToHourStr(left)})
                            : TextStrUtils::GetString(kTypingText);
+}
+
+void ChatView::RefreshHurryPrice() {
+    RoleData* r = roleData();
+    const std::int64_t left = r ? r->NextTime - fw::TimeUtils::GetTimeBySecond() : 0;
+    _shownHurryPrice = chat::hurryPrice(left);
+    eng::Node* button = btnReplyNow.get();
+    eng::Node* cost = button ? button->find("Cost") : nullptr;
+    if (eng::Text* label = cost ? cost->getComponent<eng::Text>() : nullptr) label->text = std::to_string(_shownHurryPrice);
 }
 
 std::int64_t ChatView::awaySeconds() const {
@@ -660,7 +670,15 @@ void ChatView::OnClickReplyNow(eng::Node*) {
     }
     UserData* u = user();
     if (!u) return;
-    if (!u->HurryChat(role_id, talk_id)) {
+    // A tap that comes before the first refresh still pays the price of the wait as it stands.
+    if (_shownHurryPrice == 0) RefreshHurryPrice();
+    if (!u->HurryChat(role_id, talk_id, _shownHurryPrice)) {
+        // A wait begun since the last refresh asks more: the button shows the new price and the
+        // next tap pays it. Otherwise the gold is short.
+        if (u->GetGold() >= _shownHurryPrice) {
+            RefreshHurryPrice();
+            return;
+        }
         if (auto* vm = fw::ViewMgr::Instance()) vm->OpenView(VID::NotEnoughCash, VID::ChatView);
         return;
     }

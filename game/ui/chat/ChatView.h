@@ -81,6 +81,9 @@ public:
     void SetWaitNodeVisible();
     void SetSecondVisible();
     void RefreshWait();
+    // The hurry button's price follows the wait as it runs down; a tap pays what it shows.
+    void RefreshHurryPrice();
+    int _shownHurryPrice = 0;
     // Seconds until the next line of a role away for a long wait; 0 when she is not away.
     std::int64_t awaySeconds() const;
     void ShowPanelIfAway();

@@ -264,11 +264,11 @@ TEST_F(ChatRules, TheOpenChatSeesItsLinesAndLetsTheRoleTypeOn) {
         EXPECT_EQ(stored.GetCharaById(3)->State, RoleState::STATE_WAIT) << "stored with the line";
     }
 
-    // Hurrying costs 4 gold and skips the wait; the line after it that needs no reply is
-    // followed at once, until a question comes.
+    // Hurrying a short wait costs the least price, 4 gold, and skips the wait; the line after it
+    // that needs no reply is followed at once, until a question comes.
     user().ChatReplyRecord(3, 1, 3, 0);
     const int gold = user().GetGold();
-    EXPECT_TRUE(user().HurryChat(3, 1));
+    EXPECT_TRUE(user().HurryChat(3, 1, chat::hurryPrice(25)));
     EXPECT_EQ(user().GetGold(), gold - 4);
     EXPECT_EQ(user().GetCharaById(3)->NextTime, 0);
     tick(1);  // line 4, no reply
@@ -283,7 +283,7 @@ TEST_F(ChatRules, TheOpenChatSeesItsLinesAndLetsTheRoleTypeOn) {
     // Short of gold, a hurry changes nothing.
     user().GetData().gold = 3;
     const std::int64_t next = user().GetCharaById(3)->NextTime;
-    EXPECT_FALSE(user().HurryChat(3, 1));
+    EXPECT_FALSE(user().HurryChat(3, 1, 4));
     EXPECT_EQ(user().GetGold(), 3);
     EXPECT_EQ(user().GetCharaById(3)->NextTime, next);
 
@@ -324,6 +324,53 @@ protected:
         }
     }
 };
+
+TEST(HurryPrice, AGoldForEveryTenMinutesLeftAndNeverLessThanFour) {
+    struct Case {
+        std::int64_t secondsLeft;
+        int price;
+    };
+    const Case cases[] = {
+        {std::numeric_limits<std::int64_t>::min(), 4},  // a wait already over, however far
+        {0, 4},
+        {25, 4},           // a reply's wait
+        {40 * 60, 4},      // four tens of minutes: the least price exactly
+        {40 * 60 + 1, 5},  // a part of ten minutes counts whole
+        {50 * 60, 5},
+        {8 * 3600, 48},    // the shortest night of the story
+        {10 * 3600 - 1, 60},
+        {12 * 3600, 72},   // the longest
+        {std::numeric_limits<std::int64_t>::max(), 1'000'000},  // a damaged record's wait
+    };
+    for (const Case& c : cases) EXPECT_EQ(chat::hurryPrice(c.secondsLeft), c.price) << c.secondsLeft << " s left";
+}
+
+TEST_F(ChatRulesLongWait, TheHurryOfANightPaysWhatTheButtonShowed) {
+    user().GetData().gold = 100;
+    deliverUpTo(3, 1, 0);
+    user().OpenChat(3, 1);
+    tick(2 * 3600);  // six hours of the night left: 36 gold
+    const int shown = chat::hurryPrice(user().GetCharaById(3)->NextTime - now());
+    ASSERT_EQ(shown, 36);
+    // A price below what the wait still asks (stale or made up) buys nothing.
+    EXPECT_FALSE(user().HurryChat(3, 1, shown - 1));
+    EXPECT_EQ(user().GetGold(), 100);
+    EXPECT_GT(user().GetCharaById(3)->NextTime, now());
+    // The price shown a moment earlier, a gold more, is what the tap pays.
+    EXPECT_TRUE(user().HurryChat(3, 1, shown + 1));
+    EXPECT_EQ(user().GetGold(), 100 - 37);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, 0);
+    {
+        UserData stored;
+        EXPECT_EQ(stored.GetGold(), 100 - 37) << "the payment and the skipped wait are one save";
+        EXPECT_EQ(stored.GetCharaById(3)->NextTime, 0);
+    }
+    tick(1);
+    EXPECT_EQ(user().GetRoleLastTalk(3, 1)->Index, 1) << "the night's line comes at once";
+    // An unknown role costs nothing.
+    EXPECT_FALSE(user().HurryChat(99, 1, 1000));
+    EXPECT_EQ(user().GetGold(), 100 - 37);
+}
 
 TEST_F(ChatRulesLongWait, TheBreakIsWaitedOutAcrossARestartButNotAgainAfterALoss) {
     user().GetData().gold = 100;

@@ -208,6 +208,28 @@ TEST_F(ChatScreenLongWait, OpeningTheChatOfARoleAwayOpensThePanelWithTheCountdow
     EXPECT_EQ(shown, TextStrUtils::Format(TextStrUtils::GetString(312), {"华贵妃", "08:00:00"}));
 }
 
+TEST_F(ChatScreenLongWait, TheHurryButtonShowsTheNightsPriceAsItRunsDownAndATapPaysIt) {
+    deliverUpTo(3, 1, 0);
+    ChatView* v = openChat(3, 1);
+    ASSERT_NE(v, nullptr);
+    settle();
+    auto price = [&] { return textOf(v->replayWaitNode.get(), "btnReplyNow/Cost"); };
+    EXPECT_EQ(price(), "48") << "eight hours left";
+    clockPtr->advance(2 * 3600);
+    frames(70);
+    EXPECT_EQ(price(), "36") << "six hours left";
+    // Short of the price: nothing is paid and she stays away.
+    user().GetData().gold = 35;
+    const std::int64_t due = user().GetCharaById(3)->NextTime;
+    v->OnClickReplyNow(nullptr);
+    EXPECT_EQ(user().GetGold(), 35);
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, due);
+    user().GetData().gold = 100;
+    v->OnClickReplyNow(nullptr);
+    EXPECT_EQ(user().GetGold(), 64) << "the tap pays what the button showed";
+    EXPECT_EQ(user().GetCharaById(3)->NextTime, 0);
+}
+
 TEST_F(ChatScreen, TakeBackIsOfferedForLowEarlyRepliesOfOtherRoles) {
     struct Case {
         int role, index, choose;
@@ -354,6 +376,7 @@ TEST_F(ChatScreen, LiveLinesAndRepliesAddBubblesAndTheHurrySkipsTheWait) {
     settle();
     EXPECT_TRUE(v->btn_second->activeSelf()) << "25 seconds to wait";
     EXPECT_TRUE(v->replayWaitNode->activeSelf()) << "the role is typing";
+    EXPECT_EQ(v->btnReplyNow->find("Cost")->getComponent<eng::Text>()->text, "4") << "a short wait's price";
     v->OnClickReplyNow(nullptr);
     EXPECT_EQ(user().GetGold(), 14);
     tick(1);
