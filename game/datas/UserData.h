@@ -101,9 +101,6 @@ public:
     // while it is open is shown at once (the role waits for the player, or types on).
     void OpenChat(int role_id, int talk_id);
     void CloseChat(int role_id, int talk_id);
-    // The older hurry at the least price (chat::kHurryCost) whatever the wait; nothing calls it
-    // any more, and it goes once the price below is the only one.
-    bool HurryChat(int role_id, int talk_id);
     // The hurry button tapped while it showed `shownPrice` (chat::hurryPrice of the wait then
     // left; defined in game/datas/UserDataHurry.cpp): pays that price and the role's next line
     // comes now. False, and nothing changed, when the gold is short or the price is below what

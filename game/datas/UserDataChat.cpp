@@ -267,16 +267,6 @@ void UserData::showNewestLine(int role_id, bool arrived) {
     SaveData();
 }
 
-bool UserData::HurryChat(int role_id, int talk_id) {
-    return operation([&] {
-        if (!ConsumeGold(chat::kHurryCost)) return false;
-        if (RoleData* r = GetCharaById(role_id)) r->NextTime = 0;
-        if (_openChat.roleId == role_id && _openChat.talkId == talk_id) _openChat.hurried = true;
-        SaveData();
-        return true;
-    });
-}
-
 void UserData::UseSecondChance(int role_id, int talk_id) {
     operation([&] {
         if (TalkListData* t = GetTalkById(role_id, talk_id)) t->isCanSecend = true;
