@@ -118,7 +118,8 @@ TEST_F(SideTalkWait, TheRouteTalkWaitsForAnOpenSideTalkAndStartsWhenItIsOver) {
             const std::vector<TalkRecordData> sideLines = user().GetTalkById(p.role, p.side)->TalkRecord;
             EXPECT_EQ(routeReaches(p.role, p.route), 1) << "the route's win is one save";
 
-            const RoleData* stillIn = roleIn(stored(), p.role);
+            const UserRunData stillInRecord = stored();  // kept: the role points into it
+            const RoleData* stillIn = roleIn(stillInRecord, p.role);
             ASSERT_NE(stillIn, nullptr);
             const bool waits = s == Side::Unplayed || s == Side::HalfPlayed;
             if (waits) {
@@ -131,7 +132,8 @@ TEST_F(SideTalkWait, TheRouteTalkWaitsForAnOpenSideTalkAndStartsWhenItIsOver) {
                 answerFinal(p.role, p.side, s == Side::Unplayed);
                 EXPECT_EQ(fw::LocalDataStore::recordWrites() - before, 1);
             }
-            const RoleData* after = roleIn(stored(), p.role);
+            const UserRunData afterRecord = stored();  // kept: the role points into it
+            const RoleData* after = roleIn(afterRecord, p.role);
             ASSERT_NE(after, nullptr);
             EXPECT_EQ(after->CurTalkId, p.route) << "the route goes on";
             EXPECT_EQ(after->WaitingTalkId, 0);
@@ -161,7 +163,8 @@ TEST_F(SideTalkWait, ARetriedSideTalkPutsTheRouteTalkBackToWait) {
     EXPECT_EQ(roleIn(stored(), 12)->WaitingTalkId, 3);
 
     answerFinal(12, 2, true);
-    const RoleData* r = roleIn(stored(), 12);
+    const UserRunData rRecord = stored();  // kept: the role points into it
+    const RoleData* r = roleIn(rRecord, 12);
     EXPECT_EQ(r->CurTalkId, 3);
     EXPECT_EQ(r->WaitingTalkId, 0);
     EXPECT_EQ(r->State, RoleState::reply) << "its answered line stands: the role types on";
@@ -173,7 +176,8 @@ TEST_F(SideTalkWait, AWaitingTalkTheStoryNoLongerHoldsIsDropped) {
     meetWithSideTalk(9, 4);
     user().GetCharaById(9)->WaitingTalkId = 99;  // a damaged or older story
     answerFinal(9, 4, true);
-    const RoleData* r = roleIn(stored(), 9);
+    const UserRunData rRecord = stored();  // kept: the role points into it
+    const RoleData* r = roleIn(rRecord, 9);
     EXPECT_EQ(r->CurTalkId, 4);
     EXPECT_EQ(r->WaitingTalkId, 0);
 }
