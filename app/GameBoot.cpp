@@ -21,7 +21,7 @@
 #include "framework/ads/SimulatedAdScreen.h"
 #include "game/mgr/TextIds.h"
 #include "game/ui/GameComponents.h"
-#include "game/ui/common/PlayerPrefs.h"
+#include "game/ui/common/ReadingSettings.h"
 #include "game/ui/home/HomePage.h"
 #include "game/ui/story/StoryAnimation.h"
 #include "game/mgr/DataMgr.h"

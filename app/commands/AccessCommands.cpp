@@ -16,7 +16,7 @@
 #include "engine/input/Input.h"
 #include "framework/audio/SFXMgr.h"
 #include "framework/speech/SelfVoicing.h"
-#include "game/ui/common/PlayerPrefs.h"
+#include "game/ui/common/ReadingSettings.h"
 
 namespace app {
 namespace {

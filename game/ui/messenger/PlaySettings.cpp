@@ -12,7 +12,7 @@
 #include "game/config/VID.h"
 #include "game/mgr/TextIds.h"
 #include "game/mgr/TextStrUtils.h"
-#include "game/ui/common/PlayerPrefs.h"
+#include "game/ui/common/ReadingSettings.h"
 #include "game/ui/common/PopupButtons.h"
 #include "game/ui/common/ViewClass.h"
 #include "game/ui/messenger/MessengerUi.h"

@@ -1,4 +1,4 @@
-#include "game/ui/common/PlayerPrefs.h"
+#include "game/ui/common/ReadingSettings.h"
 
 #include <algorithm>
 
